@@ -1,0 +1,77 @@
+#include "game/GameApp.h"
+
+#include <fstream>
+
+#include "game/GameTypes.h"
+#include "platform/DesktopDeviceInfo.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/ScriptRunner.h"
+#include "platform/SqlitePreferenceStore.h"
+
+namespace {
+// Headless runs start at the same moment every time, so saves are repeatable.
+constexpr std::int64_t kHeadlessClockStart = 1767225600000;  // 2026-01-01 00:00 UTC
+}  // namespace
+
+GameApp::GameApp(LaunchOptions options) : options_(std::move(options)) {}
+
+GameApp::~GameApp() {
+    Shutdown();
+    runner_.reset();
+    engine_.reset();
+    Log::ResetSink();
+}
+
+void GameApp::InstallLogFile() {
+    if (!options_.logFile) return;
+    auto file = std::make_shared<std::ofstream>(*options_.logFile, std::ios::app);
+    if (!*file) {
+        Log::Error("Cannot write the log file " + options_.logFile->string());
+        return;
+    }
+    Log::SetSink([file](LogLevel level, std::string_view text) {
+        Log::DefaultSink(level, text);
+        *file << text << '\n';
+        file->flush();
+    });
+}
+
+bool GameApp::Start() {
+    InstallLogFile();
+    std::error_code error;
+    std::filesystem::create_directories(options_.dataDirectory, error);
+    if (error) Log::Error("Cannot create the data directory " + options_.dataDirectory.string() + ": " + error.message());
+
+    DesktopDeviceInfo::Options device;
+    device.languageOverride = options_.language;
+    if (options_.headless) {
+        device.manualClockStartMillis = kHeadlessClockStart;
+        device.manualElapsedSeconds = [] { return Engine::HasCurrent() ? Engine::Current().clock().unscaledTime() : 0.0; };
+        device.openUrls = false;
+    }
+    EngineServices services;
+    services.contentDirectory = options_.contentDirectory;
+    services.dataDirectory = options_.dataDirectory;
+    services.preferences = SqlitePreferenceStore::Open(options_.dataDirectory);
+    services.device = std::make_unique<DesktopDeviceInfo>(device);
+    services.seed = options_.seed;
+    engine_ = std::make_unique<Engine>(std::move(services));
+
+    RegisterGameTypes(engine_->registry());
+    Scene* loading = engine_->LoadScene("Loading");
+    engine_->SetActiveScene(loading);
+    return true;
+}
+
+ScriptRunner& GameApp::CreateScriptRunner(std::ostream& output) {
+    runner_ = std::make_unique<ScriptRunner>(*engine_, options_.framesPerSecond, output);
+    return *runner_;
+}
+
+void GameApp::Shutdown() {
+    if (shutdown_ || !engine_) return;
+    shutdown_ = true;
+    engine_->Quit();
+    engine_->preferences().Flush();
+}

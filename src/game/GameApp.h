@@ -1,0 +1,34 @@
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+
+#include "game/LaunchOptions.h"
+
+class Engine;
+class ScriptRunner;
+
+// Puts the game together: the engine with its services, the component types,
+// the scenes, and the script commands of every subsystem.
+class GameApp {
+public:
+    explicit GameApp(LaunchOptions options);
+    ~GameApp();
+
+    // Opens the saves, creates the engine and opens the "Loading" scene.
+    bool Start();
+    Engine& engine() { return *engine_; }
+    ScriptRunner& CreateScriptRunner(std::ostream& output);
+    ScriptRunner* scriptRunner() { return runner_.get(); }
+    // Ends the run as a quit does: components are told, the store is flushed.
+    void Shutdown();
+    const LaunchOptions& options() const { return options_; }
+
+private:
+    void InstallLogFile();
+
+    LaunchOptions options_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<ScriptRunner> runner_;
+    bool shutdown_ = false;
+};

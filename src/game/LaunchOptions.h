@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The command line of the game.
+struct LaunchOptions {
+    bool headless = false;
+    bool render = false;         // draw offscreen in headless runs
+    bool checkContent = false;   // --check-content: report content errors and exit
+    bool showHelp = false;
+    std::filesystem::path dataDirectory;
+    std::filesystem::path contentDirectory;
+    std::optional<std::string> language;
+    double framesPerSecond = 60.0;
+    std::uint32_t seed = 1;
+    std::optional<std::filesystem::path> logFile;
+    std::optional<std::string> script;  // a file, or "-" for standard input
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::string> remoteConfig;
+
+    // Parses argv; on an error returns nothing and sets error.
+    static std::optional<LaunchOptions> Parse(const std::vector<std::string>& arguments, std::string& error);
+    static std::filesystem::path DefaultDataDirectory();
+    static std::filesystem::path DefaultContentDirectory(const std::filesystem::path& executable);
+    static const char* Usage();
+};

@@ -1,0 +1,8 @@
+#include "game/MyDontDestroy.h"
+
+#include "platform/Engine.h"
+
+void MyDontDestroy::OnCreate() {
+    if (sceneObject().parent()) sceneObject().SetParent(nullptr);
+    Engine::Current().DontDestroyOnLoad(sceneObject());
+}

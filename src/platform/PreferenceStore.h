@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+enum class PreferenceType { None, Int, Float, String };
+
+// The persistent key-value store of ints, floats and strings that holds all
+// progress. A value is readable by the type it was written with; reading it
+// as another type gives the reader's default.
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual PreferenceType TypeOf(const std::string& key) const = 0;
+    virtual int GetInt(const std::string& key, int defaultValue = 0) const = 0;
+    virtual float GetFloat(const std::string& key, float defaultValue = 0.0f) const = 0;
+    virtual std::string GetString(const std::string& key, const std::string& defaultValue = "") const = 0;
+
+    // Each set is committed before it returns.
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual void SetFloat(const std::string& key, float value) = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    virtual void DeleteAll() = 0;
+
+    // Makes every write durable against power loss.
+    virtual void Flush() = 0;
+};

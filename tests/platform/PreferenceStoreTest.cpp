@@ -1,0 +1,467 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <random>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/SqlitePreferenceStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "tendrell-prefs-XXXXXX").string();
+        TENDRELL_ASSERT(mkdtemp(pattern.data()) != nullptr, "cannot create a temporary directory");
+        path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// Records every log line while alive.
+class LogCapture {
+public:
+    LogCapture()
+        : previous_(Log::SetSink([this](LogLevel level, std::string_view text) {
+              lines_.emplace_back(level, std::string(text));
+          })) {}
+    ~LogCapture() { Log::SetSink(std::move(previous_)); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    bool Has(LogLevel level, std::string_view part) const {
+        for (const auto& [lineLevel, text] : lines_) {
+            if (lineLevel == level && text.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+    bool Empty() const { return lines_.empty(); }
+    std::string All() const {
+        std::string all;
+        for (const auto& line : lines_) all += line.second + "\n";
+        return all;
+    }
+
+private:
+    std::vector<std::pair<LogLevel, std::string>> lines_;
+    Log::Sink previous_;
+};
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Same bits, or both NaN (SQLite keeps no NaN payload).
+bool SameFloat(float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b) || (std::isnan(a) && std::isnan(b));
+}
+
+// ---------------------------------------------------------------------------
+// Semantics shared by both stores.
+
+template <typename Store>
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    PreferenceStoreTest() { Reopen(); }
+
+    // The SQLite store is closed and opened again on the same file, so every
+    // check after a reopen reads what reached the database; the memory store
+    // has no file and stays as it is.
+    PreferenceStore& Reopen() {
+        if constexpr (std::is_same_v<Store, SqlitePreferenceStore>) {
+            store_.reset();
+            store_ = SqlitePreferenceStore::Open(dir_.path());
+        } else if (!store_) {
+            store_ = std::make_unique<MemoryPreferenceStore>();
+        }
+        return *store_;
+    }
+    PreferenceStore& store() { return *store_; }
+
+    TempDir dir_;
+    std::unique_ptr<PreferenceStore> store_;
+};
+
+using StoreTypes = ::testing::Types<MemoryPreferenceStore, SqlitePreferenceStore>;
+TYPED_TEST_SUITE(PreferenceStoreTest, StoreTypes);
+
+TYPED_TEST(PreferenceStoreTest, AbsentKeyReadsAsTheReadersDefault) {
+    PreferenceStore& store = this->store();
+    EXPECT_FALSE(store.HasKey("missing"));
+    EXPECT_EQ(store.TypeOf("missing"), PreferenceType::None);
+    EXPECT_EQ(store.GetInt("missing"), 0);
+    EXPECT_EQ(store.GetInt("missing", -1), -1);
+    EXPECT_EQ(store.GetFloat("missing"), 0.0f);
+    EXPECT_EQ(store.GetFloat("missing", 2.5f), 2.5f);
+    EXPECT_EQ(store.GetString("missing"), "");
+    EXPECT_EQ(store.GetString("missing", "100"), "100");
+}
+
+TYPED_TEST(PreferenceStoreTest, ValuesReadBackExactly) {
+    const std::vector<std::pair<std::string, int>> ints = {
+        {"zero", 0}, {"minusOne", -1}, {"min", INT_MIN}, {"max", INT_MAX}, {"", 7}};
+    const std::vector<std::pair<std::string, float>> floats = {
+        {"f.zero", 0.0f},
+        {"f.negativeZero", -0.0f},
+        {"f.tenth", 0.1f},
+        {"f.max", FLT_MAX},
+        {"f.denormal", std::numeric_limits<float>::denorm_min()},
+        {"f.infinity", std::numeric_limits<float>::infinity()},
+        {"f.minusInfinity", -std::numeric_limits<float>::infinity()},
+        {"f.nan", std::numeric_limits<float>::quiet_NaN()}};
+    const std::vector<std::pair<std::string, std::string>> strings = {
+        {"s.empty", ""},
+        {"s.money", "1234567.89"},
+        {"s.utf8", "Мама 妈妈 ママ"},
+        {"s.nul", "before\0after"s},
+        {"s.long", std::string(100000, 'x')},
+        {"key with\0nul"s, "under an odd key"}};
+
+    PreferenceStore& writer = this->store();
+    for (const auto& [key, value] : ints) writer.SetInt(key, value);
+    // Values on both sides of a flush must survive.
+    writer.Flush();
+    for (const auto& [key, value] : floats) writer.SetFloat(key, value);
+    for (const auto& [key, value] : strings) writer.SetString(key, value);
+
+    PreferenceStore& reader = this->Reopen();
+    for (const auto& [key, value] : ints) {
+        EXPECT_TRUE(reader.HasKey(key)) << key;
+        EXPECT_EQ(reader.GetInt(key, 99), value) << key;
+    }
+    for (const auto& [key, value] : floats) {
+        EXPECT_TRUE(reader.HasKey(key)) << key;
+        EXPECT_TRUE(SameFloat(reader.GetFloat(key, 99.0f), value)) << key << ": " << reader.GetFloat(key, 99.0f);
+    }
+    for (const auto& [key, value] : strings) {
+        EXPECT_TRUE(reader.HasKey(key)) << key;
+        EXPECT_EQ(reader.GetString(key, "default"), value) << key;
+    }
+}
+
+TYPED_TEST(PreferenceStoreTest, ReadingAsAnotherTypeGivesTheReadersDefault) {
+    PreferenceStore& writer = this->store();
+    writer.SetInt("int", 5);
+    writer.SetFloat("float", 5.5f);
+    writer.SetString("string", "5");
+
+    PreferenceStore& reader = this->Reopen();
+    EXPECT_EQ(reader.GetFloat("int", -1.0f), -1.0f);
+    EXPECT_EQ(reader.GetString("int", "none"), "none");
+    EXPECT_EQ(reader.GetInt("float", -1), -1);
+    EXPECT_EQ(reader.GetString("float", "none"), "none");
+    EXPECT_EQ(reader.GetInt("string", -1), -1);
+    EXPECT_EQ(reader.GetFloat("string", -1.0f), -1.0f);
+    // The value itself is untouched by the mismatched reads.
+    EXPECT_EQ(reader.GetInt("int", -1), 5);
+    EXPECT_EQ(reader.GetFloat("float", -1.0f), 5.5f);
+    EXPECT_EQ(reader.GetString("string", "none"), "5");
+}
+
+TYPED_TEST(PreferenceStoreTest, OverwriteReplacesValueAndType) {
+    PreferenceStore& store = this->store();
+    store.SetInt("key", 1);
+    store.SetInt("key", 2);
+    PreferenceStore& asInt = this->Reopen();
+    EXPECT_EQ(asInt.TypeOf("key"), PreferenceType::Int);
+    EXPECT_EQ(asInt.GetInt("key", -1), 2);
+
+    asInt.SetString("key", "two");
+    PreferenceStore& asString = this->Reopen();
+    EXPECT_EQ(asString.TypeOf("key"), PreferenceType::String);
+    EXPECT_EQ(asString.GetInt("key", -1), -1);
+    EXPECT_EQ(asString.GetString("key"), "two");
+
+    asString.SetFloat("key", 2.5f);
+    PreferenceStore& asFloat = this->Reopen();
+    EXPECT_EQ(asFloat.TypeOf("key"), PreferenceType::Float);
+    EXPECT_EQ(asFloat.GetString("key", "none"), "none");
+    EXPECT_EQ(asFloat.GetFloat("key"), 2.5f);
+}
+
+TYPED_TEST(PreferenceStoreTest, DeleteKeyRemovesOnlyThatKey) {
+    PreferenceStore& store = this->store();
+    store.SetInt("gone", 1);
+    store.SetString("kept", "yes");
+    store.DeleteKey("gone");
+    store.DeleteKey("never written");
+
+    PreferenceStore& reader = this->Reopen();
+    EXPECT_FALSE(reader.HasKey("gone"));
+    EXPECT_EQ(reader.TypeOf("gone"), PreferenceType::None);
+    EXPECT_EQ(reader.GetInt("gone", -1), -1);
+    EXPECT_EQ(reader.GetString("kept"), "yes");
+}
+
+TYPED_TEST(PreferenceStoreTest, DeleteAllEmptiesTheStoreWhichStaysUsable) {
+    PreferenceStore& store = this->store();
+    store.SetInt("a", 1);
+    store.SetFloat("b", 2.0f);
+    store.SetString("c", "3");
+    store.Flush();
+    store.DeleteAll();
+
+    PreferenceStore& emptied = this->Reopen();
+    for (const char* key : {"a", "b", "c"}) EXPECT_FALSE(emptied.HasKey(key)) << key;
+    emptied.SetInt("a", 4);
+    EXPECT_EQ(this->Reopen().GetInt("a"), 4);
+}
+
+// ---------------------------------------------------------------------------
+// The SQLite store against killed processes and damaged files.
+
+std::unique_ptr<SqlitePreferenceStore> OpenStore(const fs::path& dir) { return SqlitePreferenceStore::Open(dir); }
+
+std::vector<fs::path> FilesStartingWith(const fs::path& dir, const std::string& prefix) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && name.ends_with(".db")) found.push_back(entry.path());
+    }
+    return found;
+}
+
+// Write number i of the kill test: the three types in turn.
+void WriteNumbered(PreferenceStore& store, int i) {
+    const std::string key = "key." + std::to_string(i);
+    if (i % 3 == 0) store.SetInt(key, i * 7 - 1000);
+    if (i % 3 == 1) store.SetFloat(key, static_cast<float>(i) + 0.25f);
+    if (i % 3 == 2) store.SetString(key, "value " + std::to_string(i));
+}
+
+bool HasNumbered(const PreferenceStore& store, int i) {
+    const std::string key = "key." + std::to_string(i);
+    if (i % 3 == 0) return store.GetInt(key, INT_MIN) == i * 7 - 1000;
+    if (i % 3 == 1) return store.GetFloat(key, -1.0f) == static_cast<float>(i) + 0.25f;
+    return store.GetString(key) == "value " + std::to_string(i);
+}
+
+// The killed child: writes numbered values from `first` on and reports each
+// finished write on the pipe; flushes now and then so kills also land in
+// checkpoints and backups.
+[[noreturn]] void RunWriter(const fs::path& dir, int first, int reportFd) {
+    constexpr int kMaxWrites = 5000;  // keeps the pipe from filling
+    auto store = OpenStore(dir);
+    for (int i = first; i < first + kMaxWrites; ++i) {
+        WriteNumbered(*store, i);
+        if (i % 200 == 0) store->Flush();
+        if (write(reportFd, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(3);
+    }
+    for (;;) pause();
+}
+
+bool ReadReport(int fd, int& index) { return read(fd, &index, sizeof index) == static_cast<ssize_t>(sizeof index); }
+
+TEST(SqlitePreferenceStoreKillTest, KilledWriterLosesNoFinishedWrite) {
+    constexpr int kRounds = 15;
+    TempDir dir;
+    std::mt19937 random(1234);  // fixed seed: the same kill delays on every run
+    std::uniform_int_distribution<int> delayMicros(0, 4000);
+    int next = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeFds[0]);
+            RunWriter(dir.path(), next, pipeFds[1]);
+        }
+        close(pipeFds[1]);
+
+        // Kill only once the child writes, after a random extra delay.
+        int last = -1;
+        const bool started = ReadReport(pipeFds[0], last);
+        if (started) usleep(static_cast<useconds_t>(delayMicros(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        for (int index = 0; ReadReport(pipeFds[0], index);) last = index;
+        close(pipeFds[0]);
+        ASSERT_TRUE(started) << "round " << round << ": the writer reported nothing";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
+
+        LogCapture log;
+        auto store = OpenStore(dir.path());
+        EXPECT_TRUE(log.Empty()) << "round " << round << ":\n" << log.All();
+        for (int i = 0; i <= last; ++i) ASSERT_TRUE(HasNumbered(*store, i)) << "round " << round << ", write " << i;
+        next = last + 1;
+    }
+    EXPECT_TRUE(FilesStartingWith(dir.path(), "preferences.corrupt-").empty());
+}
+
+// A store with values on both sides of two flushes: the backup holds
+// "level" = 2 and the "fill." keys; "level" = 3 and "late" come after.
+void WriteFlushedHistory(const fs::path& dir, bool flush) {
+    auto store = OpenStore(dir);
+    for (int i = 0; i < 200; ++i) store->SetString("fill." + std::to_string(i), std::string(60, 'a' + i % 26));
+    store->SetInt("level", 1);
+    if (flush) store->Flush();
+    store->SetInt("level", 2);
+    if (flush) store->Flush();
+    store->SetInt("level", 3);
+    store->SetString("late", "after the last flush");
+}
+
+bool HasFlushedValues(const PreferenceStore& store) {
+    for (int i = 0; i < 200; ++i) {
+        if (store.GetString("fill." + std::to_string(i)) != std::string(60, 'a' + i % 26)) return false;
+    }
+    return store.GetInt("level") == 2 && !store.HasKey("late");
+}
+
+std::string Garbage(size_t size) {
+    std::mt19937 random(99);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random());
+    return bytes;
+}
+
+struct Damage {
+    const char* name;
+    std::string (*apply)(const std::string& intact);
+    bool badWithoutBackup;  // false: SQLite reads it as a sound, empty database
+};
+
+const Damage kDamages[] = {
+    {"GarbageOverTheWholeFile", [](const std::string& intact) { return Garbage(intact.size()); }, true},
+    {"GarbageOverTheSecondHalf",
+     [](const std::string& intact) { return intact.substr(0, intact.size() / 2) + Garbage(intact.size() / 2); },
+     true},
+    {"TruncatedToHalf", [](const std::string& intact) { return intact.substr(0, intact.size() / 2); }, true},
+    {"TruncatedToNothing", [](const std::string&) { return std::string(); }, false},
+};
+
+class SqlitePreferenceStoreDamageTest : public ::testing::TestWithParam<std::tuple<Damage, bool>> {};
+
+TEST_P(SqlitePreferenceStoreDamageTest, KeepsTheBadFileAndRestoresTheLastFlush) {
+    const auto& [damage, withBackup] = GetParam();
+    TempDir dir;
+    WriteFlushedHistory(dir.path(), withBackup);
+    const fs::path database = dir.path() / "preferences.db";
+    const std::string damaged = damage.apply(ReadBytes(database));
+    WriteBytes(database, damaged);
+
+    LogCapture log;
+    auto store = OpenStore(dir.path());
+
+    const bool setAside = withBackup || damage.badWithoutBackup;
+    const auto kept = FilesStartingWith(dir.path(), "preferences.corrupt-");
+    if (setAside) {
+        ASSERT_EQ(kept.size(), 1u) << log.All();
+        EXPECT_EQ(ReadBytes(kept[0]), damaged);
+        EXPECT_TRUE(log.Has(LogLevel::Error, "is unreadable")) << log.All();
+    } else {
+        EXPECT_TRUE(kept.empty());
+    }
+    if (withBackup) {
+        EXPECT_TRUE(HasFlushedValues(*store));
+        EXPECT_TRUE(log.Has(LogLevel::Warning, "restored the backup")) << log.All();
+    } else {
+        EXPECT_FALSE(store->HasKey("level"));
+        EXPECT_FALSE(store->HasKey("fill.0"));
+        if (setAside) {
+            EXPECT_TRUE(log.Has(LogLevel::Warning, "starting with empty preferences")) << log.All();
+        }
+    }
+
+    // The recovered store takes new writes that survive a reopen.
+    store->SetInt("new", 5);
+    store.reset();
+    store = OpenStore(dir.path());
+    EXPECT_EQ(store->GetInt("new"), 5);
+    EXPECT_EQ(HasFlushedValues(*store), withBackup);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, SqlitePreferenceStoreDamageTest,
+                         ::testing::Combine(::testing::ValuesIn(kDamages), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "WithBackup" : "WithoutBackup");
+                         });
+
+TEST(SqlitePreferenceStoreTest, DamagedBackupIsKeptAsideAndTheStoreStartsEmpty) {
+    TempDir dir;
+    WriteFlushedHistory(dir.path(), true);
+    WriteBytes(dir.path() / "preferences.db", Garbage(8192));
+    WriteBytes(dir.path() / "preferences.backup.db", Garbage(8192));
+
+    LogCapture log;
+    auto store = OpenStore(dir.path());
+    EXPECT_FALSE(store->HasKey("level"));
+    EXPECT_EQ(FilesStartingWith(dir.path(), "preferences.corrupt-").size(), 1u);
+    EXPECT_EQ(FilesStartingWith(dir.path(), "preferences.backup.corrupt-").size(), 1u);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "unusable too")) << log.All();
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "starting with empty preferences")) << log.All();
+
+    // The next flush writes a fresh backup that a later recovery uses.
+    store->SetInt("level", 9);
+    store->Flush();
+    store.reset();
+    WriteBytes(dir.path() / "preferences.db", Garbage(8192));
+    EXPECT_EQ(OpenStore(dir.path())->GetInt("level"), 9);
+}
+
+TEST(SqlitePreferenceStoreTest, MissingDatabaseWithABackupRestoresIt) {
+    TempDir dir;
+    WriteFlushedHistory(dir.path(), true);
+    fs::remove(dir.path() / "preferences.db");
+
+    LogCapture log;
+    auto store = OpenStore(dir.path());
+    EXPECT_TRUE(HasFlushedValues(*store));
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "restored the backup")) << log.All();
+}
+
+TEST(SqlitePreferenceStoreTest, KeepsTheSessionInMemoryWhenNoDatabaseCanBeCreated) {
+    TempDir dir;
+    WriteBytes(dir.path() / "not-a-directory", "x");
+
+    LogCapture log;
+    auto store = OpenStore(dir.path() / "not-a-directory" / "data");
+    ASSERT_NE(store, nullptr);
+    store->SetInt("level", 3);
+    store->Flush();
+    EXPECT_EQ(store->GetInt("level"), 3);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "will not be saved")) << log.All();
+}
+
+}  // namespace
