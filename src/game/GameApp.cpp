@@ -66,6 +66,7 @@ bool GameApp::Start() {
 
 ScriptRunner& GameApp::CreateScriptRunner(std::ostream& output) {
     runner_ = std::make_unique<ScriptRunner>(*engine_, options_.framesPerSecond, output);
+    for (auto& installer : scriptInstallers_) installer(*runner_);
     return *runner_;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
+#include <vector>
 
 #include "game/LaunchOptions.h"
 
@@ -20,6 +22,8 @@ public:
     Engine& engine() { return *engine_; }
     ScriptRunner& CreateScriptRunner(std::ostream& output);
     ScriptRunner* scriptRunner() { return runner_.get(); }
+    // Subsystems add their script commands and state fields here at start-up.
+    void AddScriptInstaller(std::function<void(ScriptRunner&)> installer) { scriptInstallers_.push_back(std::move(installer)); }
     // Ends the run as a quit does: components are told, the store is flushed.
     void Shutdown();
     const LaunchOptions& options() const { return options_; }
@@ -30,5 +34,6 @@ private:
     LaunchOptions options_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<ScriptRunner> runner_;
+    std::vector<std::function<void(ScriptRunner&)>> scriptInstallers_;
     bool shutdown_ = false;
 };

@@ -26,6 +26,8 @@ Engine::~Engine() {
     // Objects are torn down without calling game code: the game has ended.
     scenes_.clear();
     components_.clear();
+    serviceIndex_.clear();
+    while (!services_.owned.empty()) services_.owned.pop_back();
     g_current = nullptr;
     ++g_generation;
 }

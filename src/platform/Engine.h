@@ -6,6 +6,8 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/ComponentRegistry.h"
@@ -32,6 +34,7 @@ struct EngineServices {
     std::unique_ptr<PreferenceStore> preferences;
     std::unique_ptr<DeviceInfo> device;
     std::uint32_t seed = 1;  // the game's random numbers follow it
+    std::vector<std::shared_ptr<void>> owned;  // services given with Provide
 };
 
 // The engine layer: scenes, the frame loop, the clock and the services that
@@ -57,6 +60,20 @@ public:
     TemplateLibrary& templates() { return *templates_; }
     const std::filesystem::path& contentDirectory() const { return services_.contentDirectory; }
     const std::filesystem::path& dataDirectory() const { return services_.dataDirectory; }
+
+    // Platform services (SDK wrappers, audio, haptics) by type: provided once
+    // at start-up, owned by the engine, destroyed with it in reverse order.
+    template <class S>
+    void Provide(std::unique_ptr<S> service) {
+        S* raw = service.get();
+        services_.owned.push_back(std::shared_ptr<void>(service.release(), [](void* p) { delete static_cast<S*>(p); }));
+        serviceIndex_[std::type_index(typeid(S))] = raw;
+    }
+    template <class S>
+    S* Service() const {
+        auto it = serviceIndex_.find(std::type_index(typeid(S)));
+        return it == serviceIndex_.end() ? nullptr : static_cast<S*>(it->second);
+    }
 
     // Scenes come from a registered builder or from <content>/scenes/<name>.json.
     void RegisterSceneBuilder(const std::string& name, std::function<bool(Scene&)> builder);
@@ -127,6 +144,7 @@ private:
     static void CallDestroy(SceneObject& object);
 
     EngineServices services_;
+    std::unordered_map<std::type_index, void*> serviceIndex_;
     GameClock clock_;
     std::mt19937 random_;
     ComponentRegistry registry_;

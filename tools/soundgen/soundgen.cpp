@@ -143,6 +143,9 @@ template <std::size_t N>
 double Partials(const std::array<Partial, N>& partials, double freq, double t) {
     double v = 0;
     for (const Partial& p : partials) {
+        if (freq * p.ratio > 18000.0) {
+            continue;  // would alias
+        }
         v += p.amp * std::exp(-t / p.decay) * std::sin(kTwoPi * freq * p.ratio * t);
     }
     return v;
@@ -159,8 +162,9 @@ void MusicBox(Buffer& out, const Note& n) {
 // and the ring pure.
 void Bell(Buffer& out, const Note& n) {
     constexpr double kTail = 3.5;
+    const double brightness = std::min(1.0, 1500.0 / n.freq);  // keeps high bells' sidebands below Nyquist
     RenderNote(out, n, kTail, [&](double t) {
-        const double index = 1.6 * std::exp(-t / 0.25) + 0.15;
+        const double index = (1.6 * std::exp(-t / 0.25) + 0.15) * brightness;
         const double mod = index * std::sin(kTwoPi * n.freq * 3.5 * t);
         return std::sin(kTwoPi * n.freq * t + mod) * std::exp(-t / 1.1) * Attack(t, 0.002) * TailFade(t, kTail);
     });
