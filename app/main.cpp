@@ -32,6 +32,10 @@ int main(int argc, char** argv) {
         std::cout << LaunchOptions::Usage();
         return 0;
     }
+    if (options->checkContent) {
+        GameApp app(*options);
+        return app.CheckContent();
+    }
     if (!options->headless) {
         std::cerr << "the window is not available in this build; use --headless --script FILE\n";
         return 2;

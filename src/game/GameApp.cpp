@@ -2,12 +2,20 @@
 
 #include <fstream>
 
+#include "ads/AdsInstall.h"
+#include "game/GameScript.h"
 #include "game/GameTypes.h"
+#include "game/StoryDatabase.h"
+#include "localization/LocalizationInstall.h"
 #include "platform/DesktopDeviceInfo.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/MemoryPreferenceStore.h"
 #include "platform/ScriptRunner.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "services/ServicesInstall.h"
+#include "ui/UiInstall.h"
+#include "ui/audio/AudioInstall.h"
 
 namespace {
 // Headless runs start at the same moment every time, so saves are repeatable.
@@ -37,12 +45,7 @@ void GameApp::InstallLogFile() {
     });
 }
 
-bool GameApp::Start() {
-    InstallLogFile();
-    std::error_code error;
-    std::filesystem::create_directories(options_.dataDirectory, error);
-    if (error) Log::Error("Cannot create the data directory " + options_.dataDirectory.string() + ": " + error.message());
-
+void GameApp::CreateEngine(std::unique_ptr<PreferenceStore> preferences) {
     DesktopDeviceInfo::Options device;
     device.languageOverride = options_.language;
     if (options_.headless) {
@@ -53,15 +56,36 @@ bool GameApp::Start() {
     EngineServices services;
     services.contentDirectory = options_.contentDirectory;
     services.dataDirectory = options_.dataDirectory;
-    services.preferences = SqlitePreferenceStore::Open(options_.dataDirectory);
+    services.preferences = std::move(preferences);
     services.device = std::make_unique<DesktopDeviceInfo>(device);
     services.seed = options_.seed;
     engine_ = std::make_unique<Engine>(std::move(services));
-
+    engine_->Provide(StoryDatabase::Load(options_.contentDirectory));
     RegisterGameTypes(engine_->registry());
+    InstallLocalization(*this);
+    InstallServices(*this);
+    InstallAudio(*this);
+    InstallAds(*this);
+    InstallUi(*this);
+    InstallGameScript(*this);
+}
+
+bool GameApp::Start() {
+    InstallLogFile();
+    std::error_code error;
+    std::filesystem::create_directories(options_.dataDirectory, error);
+    if (error) Log::Error("Cannot create the data directory " + options_.dataDirectory.string() + ": " + error.message());
+    CreateEngine(SqlitePreferenceStore::Open(options_.dataDirectory));
     Scene* loading = engine_->LoadScene("Loading");
     engine_->SetActiveScene(loading);
     return true;
+}
+
+int GameApp::CheckContent() {
+    options_.headless = true;
+    CreateEngine(std::make_unique<MemoryPreferenceStore>());
+    shutdown_ = true;
+    return ContentCheck::PrintAndExitCode(ContentCheck::Run(contentChecks_));
 }
 
 ScriptRunner& GameApp::CreateScriptRunner(std::ostream& output) {

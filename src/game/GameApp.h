@@ -5,9 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "game/ContentCheck.h"
 #include "game/LaunchOptions.h"
 
 class Engine;
+class PreferenceStore;
 class ScriptRunner;
 
 // Puts the game together: the engine with its services, the component types,
@@ -19,6 +21,9 @@ public:
 
     // Opens the saves, creates the engine and opens the "Loading" scene.
     bool Start();
+    // Creates the engine over an in-memory store and checks the content.
+    int CheckContent();
+    void AddContentCheck(ContentCheck::ExtraCheck check) { contentChecks_.push_back(std::move(check)); }
     Engine& engine() { return *engine_; }
     ScriptRunner& CreateScriptRunner(std::ostream& output);
     ScriptRunner* scriptRunner() { return runner_.get(); }
@@ -30,10 +35,12 @@ public:
 
 private:
     void InstallLogFile();
+    void CreateEngine(std::unique_ptr<PreferenceStore> preferences);
 
     LaunchOptions options_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<ScriptRunner> runner_;
     std::vector<std::function<void(ScriptRunner&)>> scriptInstallers_;
+    std::vector<ContentCheck::ExtraCheck> contentChecks_;
     bool shutdown_ = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/ScriptRunner.h"
 
+#include <charconv>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -35,7 +36,16 @@ bool MatchesPath(SceneObject& object, const std::vector<std::string>& parts) {
     return true;
 }
 
-std::string JsonText(const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+// Numbers as their shortest text: 120.0 reads "120", as a script writes it.
+std::string JsonText(const Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number_float()) {
+        char buffer[32];
+        auto result = std::to_chars(buffer, buffer + sizeof(buffer), value.get<double>());
+        return std::string(buffer, result.ptr);
+    }
+    return value.dump();
+}
 }  // namespace
 
 ScriptRunner::ScriptRunner(Engine& engine, double framesPerSecond, std::ostream& output)
@@ -108,6 +118,7 @@ Json ScriptRunner::State() const {
     state["clockSpeed"] = engine_.clock().clockSpeed;
     state["frame"] = engine_.clock().frameCount();
     for (auto& [name, value] : stateFields_) state[name] = value();
+    for (auto& provider : providers_) provider(state);
     return state;
 }
 

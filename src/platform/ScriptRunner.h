@@ -25,6 +25,8 @@ public:
 
     void AddCommand(const std::string& verb, Command command);
     void AddStateField(const std::string& name, std::function<nlohmann::json()> value);
+    // Adds several fields at once to the state object.
+    void AddStateProvider(std::function<void(nlohmann::json& state)> provider) { providers_.push_back(std::move(provider)); }
     // Called after each frame (screenshots, recorders).
     void SetAfterFrame(std::function<void()> callback) { afterFrame_ = std::move(callback); }
 
@@ -56,6 +58,7 @@ private:
     std::ostream& output_;
     std::map<std::string, Command> commands_;
     std::vector<std::pair<std::string, std::function<nlohmann::json()>>> stateFields_;
+    std::vector<std::function<void(nlohmann::json&)>> providers_;
     std::function<void()> afterFrame_;
     bool quit_ = false;
 };

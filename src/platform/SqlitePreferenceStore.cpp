@@ -38,7 +38,18 @@ constexpr const char* kDeleteAll = "DELETE FROM preferences";
 // The files SQLite may keep beside a database.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 
-std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+// Appends in steps: GCC 12 at -O3 warns falsely on "\"" + text + "\"".
+void AppendQuoted(std::string& line, std::string_view text) {
+    line += '"';
+    line += text;
+    line += '"';
+}
+
+std::string Quoted(const fs::path& path) {
+    std::string quoted;
+    AppendQuoted(quoted, path.native());
+    return quoted;
+}
 
 fs::path WithSuffix(const fs::path& path, std::string_view suffix) { return fs::path(path.string() + std::string(suffix)); }
 
@@ -247,7 +258,7 @@ void SqlitePreferenceStore::OpenOrRecover() {
                    "); this session's preferences will not be saved");
         return;
     }
-    Log::Error("preferences: " + Quoted(databasePath_) + " is unreadable (" + result.problem + ")");
+    Log::Error("preferences: " + Quoted(databasePath_) + " is unusable (" + result.problem + ")");
     if (!SetAside(databasePath_)) {
         Log::Error("preferences: this session's preferences will not be saved");
         return;
@@ -405,7 +416,10 @@ void SqlitePreferenceStore::Run(sqlite3_stmt* statement, std::string_view action
     // Outside a transaction each statement commits before sqlite3_step returns.
     if (sqlite3_step(statement) != SQLITE_DONE) {
         std::string line = "preferences: could not " + std::string(action);
-        if (!key.empty()) line += " \"" + std::string(key) + "\"";
+        if (!key.empty()) {
+            line += ' ';
+            AppendQuoted(line, key);
+        }
         Log::Error(line + ": " + sqlite3_errmsg(db_.get()));
     }
     sqlite3_reset(statement);

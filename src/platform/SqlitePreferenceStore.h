@@ -68,8 +68,8 @@ private:
     std::filesystem::path databasePath_;
     std::filesystem::path backupPath_;
     MemoryPreferenceStore mirror_;
-    // Declared after db_ so the statements are finalized before it closes.
     Database db_;
+    // After db_, so they are finalized before it closes.
     Statement upsert_;
     Statement delete_;
     Statement deleteAll_;

@@ -9,10 +9,11 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <limits>
 #include <memory>
 #include <random>
@@ -24,31 +25,12 @@
 #include "platform/Log.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "tendrell-prefs-XXXXXX").string();
-        TENDRELL_ASSERT(mkdtemp(pattern.data()) != nullptr, "cannot create a temporary directory");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // Records every log line while alive.
 class LogCapture {
@@ -84,11 +66,6 @@ std::string ReadBytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 // Same bits, or both NaN (SQLite keeps no NaN payload).
 bool SameFloat(float a, float b) {
     return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b) || (std::isnan(a) && std::isnan(b));
@@ -116,7 +93,7 @@ protected:
     }
     PreferenceStore& store() { return *store_; }
 
-    TempDir dir_;
+    ScratchDir dir_;
     std::unique_ptr<PreferenceStore> store_;
 };
 
@@ -292,7 +269,7 @@ bool ReadReport(int fd, int& index) { return read(fd, &index, sizeof index) == s
 
 TEST(SqlitePreferenceStoreKillTest, KilledWriterLosesNoFinishedWrite) {
     constexpr int kRounds = 15;
-    TempDir dir;
+    ScratchDir dir;
     std::mt19937 random(1234);  // fixed seed: the same kill delays on every run
     std::uniform_int_distribution<int> delayMicros(0, 4000);
     int next = 0;
@@ -324,6 +301,15 @@ TEST(SqlitePreferenceStoreKillTest, KilledWriterLosesNoFinishedWrite) {
         EXPECT_TRUE(log.Empty()) << "round " << round << ":\n" << log.All();
         for (int i = 0; i <= last; ++i) ASSERT_TRUE(HasNumbered(*store, i)) << "round " << round << ", write " << i;
         next = last + 1;
+        store.reset();
+
+        // A kill inside a flush must not leave a half-written backup either.
+        const fs::path backup = dir.path() / "preferences.backup.db";
+        if (!fs::exists(backup)) continue;
+        ScratchDir restored;
+        fs::copy_file(backup, restored.path() / "preferences.db");
+        OpenStore(restored.path());
+        EXPECT_TRUE(log.Empty()) << "round " << round << ", backup:\n" << log.All();
     }
     EXPECT_TRUE(FilesStartingWith(dir.path(), "preferences.corrupt-").empty());
 }
@@ -339,6 +325,9 @@ void WriteFlushedHistory(const fs::path& dir, bool flush) {
     if (flush) store->Flush();
     store->SetInt("level", 3);
     store->SetString("late", "after the last flush");
+    // Leaves free pages in the file.
+    for (int i = 0; i < 20; ++i) store->SetString("scratch." + std::to_string(i), std::string(3000, 's'));
+    for (int i = 0; i < 20; ++i) store->DeleteKey("scratch." + std::to_string(i));
 }
 
 bool HasFlushedValues(const PreferenceStore& store) {
@@ -355,6 +344,31 @@ std::string Garbage(size_t size) {
     return bytes;
 }
 
+uint32_t BigEndianAt(const std::string& bytes, size_t offset, size_t width) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < width; ++i) value = value << 8 | static_cast<unsigned char>(bytes.at(offset + i));
+    return value;
+}
+
+// Garbage over the first page of the free list, named in the file header:
+// the values still load, only the integrity check sees it.
+std::string DamageFreeList(const std::string& intact) {
+    const size_t pageSize = BigEndianAt(intact, 16, 2);
+    const size_t freePage = BigEndianAt(intact, 32, 4);
+    TENDRELL_ASSERT(freePage > 1, "the database has no free page");
+    std::string damaged = intact;
+    damaged.replace((freePage - 1) * pageSize, pageSize, Garbage(pageSize));
+    return damaged;
+}
+
+// Keeps the header page and writes garbage from the table's root on.
+std::string DamageTable(const std::string& intact) {
+    const size_t pageSize = BigEndianAt(intact, 16, 2);
+    std::string damaged = intact;
+    damaged.replace(pageSize, intact.size() / 2, Garbage(intact.size() / 2));
+    return damaged;
+}
+
 struct Damage {
     const char* name;
     std::string (*apply)(const std::string& intact);
@@ -363,22 +377,23 @@ struct Damage {
 
 const Damage kDamages[] = {
     {"GarbageOverTheWholeFile", [](const std::string& intact) { return Garbage(intact.size()); }, true},
-    {"GarbageOverTheSecondHalf",
-     [](const std::string& intact) { return intact.substr(0, intact.size() / 2) + Garbage(intact.size() / 2); },
-     true},
+    {"GarbageOverTheTable", DamageTable, true},
+    {"GarbageOverTheFreeList", DamageFreeList, true},
     {"TruncatedToHalf", [](const std::string& intact) { return intact.substr(0, intact.size() / 2); }, true},
     {"TruncatedToNothing", [](const std::string&) { return std::string(); }, false},
 };
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
 
 class SqlitePreferenceStoreDamageTest : public ::testing::TestWithParam<std::tuple<Damage, bool>> {};
 
 TEST_P(SqlitePreferenceStoreDamageTest, KeepsTheBadFileAndRestoresTheLastFlush) {
     const auto& [damage, withBackup] = GetParam();
-    TempDir dir;
+    ScratchDir dir;
     WriteFlushedHistory(dir.path(), withBackup);
     const fs::path database = dir.path() / "preferences.db";
     const std::string damaged = damage.apply(ReadBytes(database));
-    WriteBytes(database, damaged);
+    dir.Write("preferences.db", damaged);
 
     LogCapture log;
     auto store = OpenStore(dir.path());
@@ -388,7 +403,7 @@ TEST_P(SqlitePreferenceStoreDamageTest, KeepsTheBadFileAndRestoresTheLastFlush) 
     if (setAside) {
         ASSERT_EQ(kept.size(), 1u) << log.All();
         EXPECT_EQ(ReadBytes(kept[0]), damaged);
-        EXPECT_TRUE(log.Has(LogLevel::Error, "is unreadable")) << log.All();
+        EXPECT_TRUE(log.Has(LogLevel::Error, "is unusable")) << log.All();
     } else {
         EXPECT_TRUE(kept.empty());
     }
@@ -419,10 +434,10 @@ INSTANTIATE_TEST_SUITE_P(Damages, SqlitePreferenceStoreDamageTest,
                          });
 
 TEST(SqlitePreferenceStoreTest, DamagedBackupIsKeptAsideAndTheStoreStartsEmpty) {
-    TempDir dir;
+    ScratchDir dir;
     WriteFlushedHistory(dir.path(), true);
-    WriteBytes(dir.path() / "preferences.db", Garbage(8192));
-    WriteBytes(dir.path() / "preferences.backup.db", Garbage(8192));
+    dir.Write("preferences.db", Garbage(8192));
+    dir.Write("preferences.backup.db", Garbage(8192));
 
     LogCapture log;
     auto store = OpenStore(dir.path());
@@ -436,12 +451,12 @@ TEST(SqlitePreferenceStoreTest, DamagedBackupIsKeptAsideAndTheStoreStartsEmpty) 
     store->SetInt("level", 9);
     store->Flush();
     store.reset();
-    WriteBytes(dir.path() / "preferences.db", Garbage(8192));
+    dir.Write("preferences.db", Garbage(8192));
     EXPECT_EQ(OpenStore(dir.path())->GetInt("level"), 9);
 }
 
 TEST(SqlitePreferenceStoreTest, MissingDatabaseWithABackupRestoresIt) {
-    TempDir dir;
+    ScratchDir dir;
     WriteFlushedHistory(dir.path(), true);
     fs::remove(dir.path() / "preferences.db");
 
@@ -452,8 +467,8 @@ TEST(SqlitePreferenceStoreTest, MissingDatabaseWithABackupRestoresIt) {
 }
 
 TEST(SqlitePreferenceStoreTest, KeepsTheSessionInMemoryWhenNoDatabaseCanBeCreated) {
-    TempDir dir;
-    WriteBytes(dir.path() / "not-a-directory", "x");
+    ScratchDir dir;
+    dir.Write("not-a-directory", "x");
 
     LogCapture log;
     auto store = OpenStore(dir.path() / "not-a-directory" / "data");

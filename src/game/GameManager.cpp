@@ -1,0 +1,337 @@
+#include "game/GameManager.h"
+
+
+#include "ads/AdsManager.h"
+#include "ads/MyAdsSDK.h"
+#include "game/CacheUtil.h"
+#include "game/CoroutineActions.h"
+#include "game/DLog.h"
+#include "game/LevelManager.h"
+#include "game/MainData.h"
+#include "services/MyAnalytics.h"
+#include "services/MyAttribution.h"
+#include "platform/TextLabel.h"
+#include "ui/UIManager.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/audio/Haptics.h"
+#include "ui/camera/CameraController.h"
+#include "wardrobe/TummyManager.h"
+
+namespace {
+constexpr int kBabyNameLevel = 125;
+constexpr int kRestartOfferLevel = 196;
+
+PreferenceStore& Store() { return Engine::Current().preferences(); }
+MainData& Data() { return *MainData::Instance(); }
+UIManager& Hud() { return *UIManager::Instance(); }
+LevelManager& Levels() { return *LevelManager::Instance(); }
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+}  // namespace
+
+bool GameManager::IsInitialized() { return isInitialized_ && initializedGeneration_ == Engine::Generation(); }
+
+GameManager* GameManager::Instance() {
+    if (!IsInitialized()) Init();
+    return HasInstance() ? Manager::Instance() : nullptr;
+}
+
+void GameManager::Created() { IsExitingGame = false; }
+
+void GameManager::Log(const std::string& text) const {
+    if (isDebug) DLog::DPrintAutoColor(text, DLog::blue);
+}
+
+void GameManager::Initialize() {
+    windowsToShow.clear();
+    isDebug = false;
+    isInitialized_ = true;
+    initializedGeneration_ = Engine::Generation();
+    isVibration = Store().GetInt("isVibration", 1) == 1;
+    isSoundOn = Store().GetInt("isSoundOn", 1) == 1;
+    UIManager& hud = Hud();
+    hud.ActivateVibrationSprite(isVibration);
+    hud.ActivateSoundSprite(isSoundOn);
+    hud.ShowCoinsPanel();
+    hud.ShowProgressBarPanel();
+    hud.ShowBarsPanel();
+    Levels().CreateLevel(Data().currentLevel);
+    CoroutineActions::ExecuteAction(1.0f, [] {
+        if (AudioManager* audio = AudioManager::Instance()) audio->ToggleMusic(GameManager::Instance()->isSoundOn);
+    });
+    if (Data().babyGender == -1) {
+        Data().babyGender = 1;
+        Store().SetInt("babyGender", 1);
+    }
+}
+
+void GameManager::StartGame() {
+    Log("StartGame");
+    if (LevelManager::IsFirstLevelOfWeek()) {
+        Data().SetMotherMood(0);
+        Data().SetBabyHealth(0);
+        Data().SetMorality(0);
+    } else {
+        Data().LoadLevelStats();
+    }
+    Data().AddMoney(0, 1, true, false);
+    Hud().ProgressBarInit(true);
+}
+
+void GameManager::ApplyStatChanges(int sign) {
+    const Level* level = Levels().currentLevel;
+    if (!level || !level->levelData || lastOptionNum_ >= static_cast<int>(level->levelData->options.size())) return;
+    LevelOptionData::StatChange change = level->levelData->options[lastOptionNum_].Changes(MainData::Progression());
+    if (MainData::Progression() < 0 || MainData::Progression() > 2) return;
+    Data().SetMotherMood(sign * change.motherMood);
+    Data().SetBabyHealth(sign * change.babyHealth);
+    Data().SetMorality(sign * change.morality);
+}
+
+void GameManager::OnClick_Option(int optionNum) {
+    Log("OnClick_Option " + std::to_string(optionNum));
+    Level* level = Levels().currentLevel;
+    int index = optionNum - 1;
+    if (!level || !level->levelData || index < 0 || index >= static_cast<int>(level->levelData->options.size())) {
+        Log::Error("Answer " + std::to_string(optionNum) + " does not exist in this level");
+        return;
+    }
+    const LevelOptionData& option = level->levelData->options[index];
+    UIManager& hud = Hud();
+    hud.resultText->text = ReplaceAll(option.ResultText(), "[Baby name]", Data().babyName);
+    std::string speaker = option.ResultPersonNameText();
+    hud.resultNameText->text = speaker.empty() ? Data().mainPersonName() : speaker;
+    lastOptionNum_ = index;
+    Data().AddMoney(option.optionChangeMoneyValue, 1, true, false);
+    ApplyStatChanges(+1);
+    if (!level->isBonusLevel) Data().SaveLevelStats();
+    if (level->levelData->isHaveRVOption)
+        hud.HideQuestionWithRVOptionPanel();
+    else
+        hud.HideQuestionPanel();
+    hud.ShowResultPanel();
+    if (!isBonusLevels_) hud.ProgressBarUpdate();
+}
+
+void GameManager::OnClickRVOption() {
+    OnClick_Option(3);
+    const Level* level = Levels().currentLevel;
+    std::string description = level && level->levelData ? level->levelData->rvOptionEventDescription : "";
+    AdsManager::LogRewardComplete(PlacementTypes::premium_choice, description);
+}
+
+void GameManager::BuildWindowQueue() {
+    Hud().HideResultPanel();
+    windowsToShow.clear();
+    showingWindows_ = true;
+    MainData& data = Data();
+    bool gameOver = data.currentMotherMood < 1 || data.currentBabyHealth < 1 || data.currentMorality < 1;
+    if (gameOver) {
+        windowsToShow.push_back(WindowEnum::GameOver);
+        return;
+    }
+    if (data.currentLevel == kBabyNameLevel) {
+        windowsToShow.push_back(WindowEnum::BabyName);
+        return;
+    }
+    if (data.currentLevel == kRestartOfferLevel) {
+        windowsToShow.push_back(WindowEnum::OfferRestartGame);
+        return;
+    }
+    const Level* level = Levels().currentLevel;
+    if (data.currentWeek == MyAdsSDK::ABValues().rateus_show_week && Store().GetInt("ShowRateUs", 0) == 0)
+        windowsToShow.push_back(WindowEnum::RateUs);
+    if (level && level->isOfferGiftLevel) windowsToShow.push_back(WindowEnum::GiftOffer);
+    if (LevelManager::IsLastLevelOfWeek() && level && !level->isBonusLevel) windowsToShow.push_back(WindowEnum::EndWeek);
+    if (level && level->isSpecialBonusOnEnd) windowsToShow.push_back(WindowEnum::SpecialLevelOffer);
+}
+
+void GameManager::ShowWindow(WindowEnum window) {
+    UIManager& hud = Hud();
+    switch (window) {
+        case WindowEnum::GameOver:
+            hud.ShowGameOverPanel();
+            showingWindows_ = false;
+            break;
+        case WindowEnum::EndWeek: hud.ShowWeekRewardPanel(); break;
+        case WindowEnum::SpecialLevelOffer:
+            bonusCounter_ = 0;
+            hud.BonusProgressBarUpdate(0);
+            hud.ShowSpecialLevelOfferPanel();
+            break;
+        case WindowEnum::GiftOffer:
+            // The gift window comes with the wardrobe; until then the offer passes.
+            OnClick_EndOfTalk();
+            break;
+        case WindowEnum::BabyName: hud.ShowBabyNamePanel(); break;
+        case WindowEnum::OfferRestartGame: hud.ShowOfferRestartGamePanel(); break;
+        case WindowEnum::RateUs: hud.ShowRateUsPanel(false); break;
+        case WindowEnum::None: break;
+    }
+}
+
+void GameManager::OnClick_EndOfTalk() {
+    Log("OnClick_EndOfTalk");
+    if (!showingWindows_) BuildWindowQueue();
+    if (windowsToShow.empty()) {
+        showingWindows_ = false;
+        const Level* level = Levels().currentLevel;
+        if (level && level->isBonusLevel)
+            StartSpecialLevel(level->nextLevel);
+        else
+            NextLevelTransition();
+        return;
+    }
+    WindowEnum window = windowsToShow.front();
+    windowsToShow.erase(windowsToShow.begin());
+    ShowWindow(window);
+}
+
+void GameManager::NextLevelTransition() {
+    // The gift outfit of isLastGiftChangeSkinLevel comes off with the wardrobe.
+    NextLevel();
+}
+
+void GameManager::AdvanceLevelIndex() {
+    MainData& data = Data();
+    if (data.currentLevel > Levels().slotCount() - 2)
+        data.currentLevel = 0;
+    else
+        data.currentLevel += 1;
+    Store().SetInt("currentLevel", data.currentLevel);
+}
+
+void GameManager::NextLevel() {
+    Log("NextLevel");
+    if (CameraController* camera = CameraController::Instance()) camera->StopMove();
+    MainData& data = Data();
+    MyAnalytics::LogEvent("level_achieved");
+    MyAttribution::LogEvent("level_achieved_" + std::to_string(data.currentLevel));
+    AdvanceLevelIndex();
+    data.currentWeek = data.currentLevel / 3;
+    Store().SetInt("currentWeek", data.currentWeek);
+    if (TummyManager* tummy = TummyManager::Instance()) tummy->SetTummy(static_cast<float>(data.currentWeek) / 40.0f);
+    if (LevelManager::IsFirstLevelOfWeek()) {
+        data.ResetStats();
+        UIManager& hud = Hud();
+        hud.ProgressBarInit(false);
+        hud.ShowBarsPanel();
+        hud.ShowProgressBarPanel();
+    }
+    Levels().CreateLevel(data.currentLevel);
+}
+
+void GameManager::StartSpecialLevel(const std::string& levelTemplate) {
+    Log("StartSpecialLevel " + levelTemplate);
+    showingWindows_ = false;
+    UIManager& hud = Hud();
+    if (LevelManager::IsBonusTemplate(levelTemplate)) {
+        isBonusLevels_ = true;
+        hud.HideProgressBarPanel();
+        hud.ShowBonusProgressBarPanel();
+        hud.BonusProgressBarUpdate(bonusCounter_);
+        bonusCounter_ += 1;
+        Levels().CreateLevel(levelTemplate);
+        return;
+    }
+    AdvanceLevelIndex();
+    Levels().CreateLevel(Data().currentLevel);
+    hud.ShowProgressBarPanel();
+    hud.HideBonusProgressBarPanel();
+    Data().LoadLevelStats();
+    isBonusLevels_ = false;
+}
+
+void GameManager::RestartLevel(std::function<void()> callback) {
+    AdsManager::ShowRewardAds([this, callback = std::move(callback)] {
+        if (callback) callback();
+        ApplyStatChanges(-1);
+        const Level* level = Levels().currentLevel;
+        if (level && level->levelData && lastOptionNum_ < static_cast<int>(level->levelData->options.size()))
+            Data().AddMoney(-level->levelData->options[lastOptionNum_].optionChangeMoneyValue, 1, true, false);
+        Hud().ProgressBarUpdateMinus();
+        Levels().CreateLevel(Data().currentLevel);
+    });
+}
+
+void GameManager::SkipLevel(std::function<void()> callback) {
+    AdsManager::ShowRewardAds([this, callback = std::move(callback)] {
+        if (callback) callback();
+        Data().ResetStats();
+        AdsManager::LogRewardComplete(PlacementTypes::level_skip, std::nullopt);
+        OnClick_EndOfTalk();
+    });
+}
+
+void GameManager::RestartWeek() {
+    Log("RestartWeek");
+    MainData& data = Data();
+    data.ResetStats();
+    Hud().ProgressBarInit(false);
+    Store().SetInt("SkinGiftTaken", 0);
+    CacheUtil::Set("GiftDressPP_", std::string());
+    data.currentLevel = data.currentWeek * 3;
+    Store().SetInt("currentLevel", data.currentLevel);
+    // The restarted day builds its own window queue at its end.
+    windowsToShow.clear();
+    showingWindows_ = false;
+    Levels().CreateLevel(data.currentLevel);
+    Hud().HideBonusProgressBarPanel();
+}
+
+void GameManager::StartFromDay(int day) {
+    MainData& data = Data();
+    data.ResetStats();
+    data.currentWeek = day / 3;
+    data.currentLevel = day;
+    Hud().ProgressBarInit(false);
+    Store().SetInt("currentLevel", data.currentLevel);
+    Levels().CreateLevel(data.currentLevel);
+}
+
+void GameManager::StartFromWeek(int week) {
+    MainData& data = Data();
+    data.ResetStats();
+    data.currentWeek = week;
+    data.currentLevel = week * 3;
+    Hud().ProgressBarInit(false);
+    Store().SetInt("currentLevel", data.currentLevel);
+    Levels().CreateLevel(data.currentLevel);
+}
+
+void GameManager::ResetAll() {
+    StartGame();
+    MainData& data = Data();
+    data.AddMoney(-static_cast<int>(data.money), 1, true, false);
+    data.currentLevel = 0;
+    data.currentWeek = 0;
+    Store().SetInt("currentLevel", 0);
+    Store().SetInt("currentWeek", 0);
+    data.ResetStats();
+    Hud().ProgressBarInit(false);
+    Levels().CreateLevel(0);
+}
+
+void GameManager::SetTestLevel() {
+    Store().SetInt("currentLevel", testLevel);
+    Store().SetInt("currentWeek", testLevel / 3);
+}
+
+void GameManager::OnClick_ChangeVibrationState() {
+    isVibration = !isVibration;
+    Store().SetInt("isVibration", isVibration ? 1 : 0);
+    Hud().ActivateVibrationSprite(isVibration);
+    Haptics::MediumImpact();
+}
+
+void GameManager::OnClick_ChangeSoundState() {
+    isSoundOn = !isSoundOn;
+    Store().SetInt("isSoundOn", isSoundOn ? 1 : 0);
+    Hud().ActivateSoundSprite(isSoundOn);
+    Haptics::MediumImpact();
+    if (AudioManager* audio = AudioManager::Instance()) audio->ToggleMusic(isSoundOn);
+}

@@ -1,0 +1,60 @@
+#include "game/GameScript.h"
+
+#include <cstdlib>
+
+#include "game/GameApp.h"
+#include "game/GameManager.h"
+#include "game/LevelManager.h"
+#include "game/MainData.h"
+#include "platform/ScriptRunner.h"
+
+using Json = nlohmann::json;
+
+namespace {
+void AddGameState(Json& state) {
+    if (!MainData::HasInstance() || !GameManager::HasInstance()) return;
+    MainData& data = *MainData::Instance();
+    GameManager& game = *GameManager::Instance();
+    LevelManager* levels = LevelManager::Instance();
+    state["money"] = data.money;
+    state["currentLevel"] = data.currentLevel;
+    state["currentWeek"] = data.currentWeek;
+    state["motherMood"] = data.currentMotherMood;
+    state["babyHealth"] = data.currentBabyHealth;
+    state["morality"] = data.currentMorality;
+    state["babyName"] = data.babyName;
+    state["babyGender"] = data.babyGender;
+    state["levelIndex"] = levels ? levels->m_currentIndex : -1;
+    state["levelName"] = levels && levels->m_currentLevel ? levels->m_currentLevel->name() : "";
+    Json windows = Json::array();
+    for (WindowEnum window : game.windowsToShow) windows.push_back(WindowName(window));
+    state["windowsToShow"] = windows;
+    state["showingWindows"] = game.showingWindows();
+    state["isBonusLevels"] = game.isBonusLevels();
+    state["bonusCounter"] = game.bonusCounter();
+}
+
+bool DevCommand(const ScriptRunner::Arguments& words, std::string& error) {
+    if (words.size() != 3 || (words[1] != "day" && words[1] != "week"))
+        return (error = "dev day N | dev week N", false);
+    char* end = nullptr;
+    long number = std::strtol(words[2].c_str(), &end, 10);
+    if (*end || number < 0) return (error = "dev: \"" + words[2] + "\" is not a day or week number", false);
+    GameManager* game = GameManager::Instance();
+    if (!game) return (error = "the game scene is not loaded yet", false);
+    if (words[1] == "day")
+        game->StartFromDay(static_cast<int>(number));
+    else
+        game->StartFromWeek(static_cast<int>(number));
+    return true;
+}
+}  // namespace
+
+void InstallGameScript(GameApp& app) {
+    app.AddScriptInstaller([](ScriptRunner& runner) {
+        runner.AddStateProvider(AddGameState);
+        runner.AddCommand("dev", [](const ScriptRunner::Arguments& words, const std::string&, std::string& error) {
+            return DevCommand(words, error);
+        });
+    });
+}

@@ -1,0 +1,102 @@
+#include "game/Level.h"
+
+#include "game/CoroutineActions.h"
+#include "game/GameManager.h"
+#include "game/LevelManager.h"
+#include "game/MainData.h"
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "platform/TextLabel.h"
+#include "ui/UIManager.h"
+#include "ui/camera/CameraController.h"
+#include "wardrobe/TummyManager.h"
+
+namespace {
+std::string PersonOrHeroine(const std::string& name) {
+    return name.empty() ? MainData::Instance()->mainPersonName() : name;
+}
+
+// Bones are the descendants of the heroine's "Skeleton" object.
+void PrefixBones(SceneObject& object) {
+    for (auto& child : object.children()) {
+        const std::string& name = child->name();
+        if (name.find("s4") == std::string::npos && name.find("Base ") == std::string::npos)
+            child->SetName("Base " + name);
+        PrefixBones(*child);
+    }
+}
+}  // namespace
+
+void Level::OnCreate() {
+    LevelManager::Instance()->currentLevel = this;
+    SetWomanRuntimeAnimator();
+    if (TummyManager* tummy = TummyManager::Instance()) tummy->SetTummy();
+    cameraPath.clear();
+    if (cameraPathParent)
+        for (auto& point : cameraPathParent->sceneObject().children()) cameraPath.push_back(&point->transform());
+    if (LevelManager::IsFirstLevelOfWeek() && MainData::Instance()->currentLevel != 0)
+        TryShowStartPanel();
+    else
+        StartLevel();
+}
+
+void Level::OnFirstFrame() {
+    if (CameraController* camera = CameraController::Instance()) camera->SetPath(cameraPath);
+}
+
+void Level::SetWomanRuntimeAnimator() {
+    if (!womanAnimationController) return;
+    SceneObject& woman = womanAnimationController->sceneObject();
+    Transform* place = womanLevelTr;
+    // Outfits other than the default one may stand elsewhere; no outfit is worn yet.
+    if (place) {
+        woman.transform().SetPosition(place->Position());
+        woman.transform().SetRotation(place->Rotation());
+    }
+    if (!runtimeLevelAnimator.empty()) womanAnimationController->controller = runtimeLevelAnimator;
+    if (isWomanBaseUsed) {
+        if (SceneObject* skeleton = woman.FindDescendant("Skeleton")) PrefixBones(*skeleton);
+        womanAnimationController->Rebind();
+    }
+}
+
+void Level::TryShowStartPanel() {
+    if (isBonusLevel) {
+        StartLevel();
+        return;
+    }
+    if (UIManager* hud = UIManager::Instance()) hud->ShowStartPanel();
+}
+
+void Level::StartLevel() {
+    UIManager* hud = UIManager::Instance();
+    if (!hud || !levelData) {
+        Log::Error("Level " + sceneObject().name() + " cannot start: " + (levelData ? "no HUD" : "no level data"));
+        return;
+    }
+    const LevelData& data = *levelData;
+    bool dialog = data.isDialog, thought = data.isThought, rv = data.isHaveRVOption;
+    if (dialog) {
+        hud->dialogText->text = data.DialogText();
+        hud->dialogNameText->text = PersonOrHeroine(data.DialogPersonNameText());
+        CoroutineActions::ExecuteAction(questionStartDelay - 3, [] { UIManager::Instance()->ShowDialogPanel(); });
+    }
+    if (thought) {
+        hud->thoughtText->text = data.ThoughtText();
+        hud->thoughtNameText->text = PersonOrHeroine(data.ThoughtPersonNameText());
+        CoroutineActions::ExecuteAction(questionStartDelay - 3, [] { UIManager::Instance()->ShowThoughtPanel(); });
+    }
+    CoroutineActions::ExecuteAction(cameraMoveDelay, [] {
+        if (CameraController* camera = CameraController::Instance()) camera->StartMove();
+    });
+    CoroutineActions::ExecuteAction(questionStartDelay, [dialog, thought, rv] {
+        UIManager* ui = UIManager::Instance();
+        if (dialog) ui->HideDialogPanel();
+        if (thought) ui->HideThoughtPanel();
+        if (rv)
+            ui->ShowQuestionWithRVOptionPanel();
+        else
+            ui->ShowQuestionPanel();
+    });
+    hud->UpdateUI(data);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "game/Manager.h"
+
+// Restores the saved progress into MainData at start.
+class LoadData : public Manager<LoadData, SingletonKind::AlwaysInitialize> {
+    TENDRELL_COMPONENT(LoadData)
+public:
+    void Initialize();
+
+    static int LoadStat(const std::string& key, int current, int defaultValue);
+    static std::string LoadStat(const std::string& key, const std::string& current, const std::string& defaultValue);
+    static float LoadStat(const std::string& key, float current, float defaultValue);
+    static double LoadDoubleStat(const std::string& key, const std::string& current, const std::string& defaultValue);
+    static bool LoadBoolStat(const std::string& key, bool current, bool defaultValue);
+};

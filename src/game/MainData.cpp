@@ -1,0 +1,131 @@
+#include "game/MainData.h"
+
+#include <algorithm>
+
+#include "ads/MyAdsSDK.h"
+#include "game/CacheUtil.h"
+#include "game/DLog.h"
+#include "game/LevelData.h"
+#include "game/LoadData.h"
+#include "game/Utility.h"
+#include "ui/UIManager.h"
+
+namespace {
+PreferenceStore& Store() { return Engine::Current().preferences(); }
+}  // namespace
+
+int MainData::Progression() { return MyAdsSDK::ABValues().progression; }
+
+void MainData::Log(const std::string& text) const {
+    if (isDebug) DLog::DPrintAutoColor(text, DLog::red);
+}
+
+std::string MainData::mainPersonName() const {
+    int language = LevelData::LanguageIndex();
+    if (language >= 0 && language < static_cast<int>(mainPersonNames.size())) return mainPersonNames[language];
+    return mainPersonNames.empty() ? std::string() : mainPersonNames.front();
+}
+
+void MainData::PublishMoney() { CacheUtil::Set("money", Utility::DoubleText(money)); }
+
+void MainData::Initialize() {
+    money = 0;
+    LoadData::Instance();
+    money = LoadData::LoadDoubleStat("money", "", "100");
+    PublishMoney();
+}
+
+void MainData::AddMoney(int value, float multi, bool isAnimNeed, bool isReward) {
+    Log("AddMoney " + std::to_string(value) + ", mul " + Utility::DoubleText(multi) + ", _isAnimNeed " +
+        (isAnimNeed ? "True" : "False") + ", _isReward " + (isReward ? "True" : "False") + ", AB:" +
+        (Progression() == 0 ? "True" : "False"));
+    if (value > 0 && multi > 1) value = static_cast<int>(static_cast<float>(value) * multi);
+    money = LoadData::LoadDoubleStat("money", "", "0") + value;
+    PublishMoney();
+    Store().SetString("money", Utility::DoubleText(money));
+    if (isAnimNeed && Progression() == 0)
+        if (UIManager* hud = UIManager::Instance()) hud->ChangeMoneyAnim(value, false);
+}
+
+int MainData::ApplyStat(int& stat, int delta, const char* key, const char* name) {
+    Log(std::string(name) + " " + std::to_string(stat) + "+" + std::to_string(delta));
+    stat = std::clamp(stat + delta, kStatMin, kStatMax);
+    Store().SetInt(key, stat);
+    return delta;
+}
+
+void MainData::SetMotherMood(int delta) {
+    ApplyStat(currentMotherMood, delta, "motherMood", "SetMotherMood");
+    if (UIManager* hud = UIManager::Instance()) hud->UpdateMotherMood(delta, false);
+}
+
+void MainData::SetBabyHealth(int delta) {
+    ApplyStat(currentBabyHealth, delta, "babyHealth", "SetBabyHealth");
+    if (UIManager* hud = UIManager::Instance()) hud->UpdateBabyHealth(delta, false);
+}
+
+void MainData::SetMorality(int delta) {
+    ApplyStat(currentMorality, delta, "morality", "SetMorality");
+    if (UIManager* hud = UIManager::Instance()) hud->UpdateMorality(delta, false);
+}
+
+namespace {
+void ShowStatsReset(const MainData& data) {
+    UIManager* hud = UIManager::Instance();
+    if (!hud) return;
+    hud->UpdateMotherMood(data.currentMotherMood, true);
+    hud->UpdateBabyHealth(data.currentBabyHealth, true);
+    hud->UpdateMorality(data.currentMorality, true);
+}
+}  // namespace
+
+void MainData::ResetStats() {
+    Log("ResetStats");
+    currentMotherMood = currentBabyHealth = currentMorality = kStatStart;
+    Store().SetInt("motherMood", kStatStart);
+    Store().SetInt("babyHealth", kStatStart);
+    Store().SetInt("morality", kStatStart);
+    ShowStatsReset(*this);
+}
+
+void MainData::SaveLevelStats() {
+    Log("SaveLevelStats");
+    Store().SetInt("levelWeekMotherMood", currentMotherMood);
+    Store().SetInt("levelWeekBabyHealth", currentBabyHealth);
+    Store().SetInt("levelWeekMorality", currentMorality);
+}
+
+void MainData::LoadLevelStats() {
+    Log("LoadLevelStats");
+    currentMotherMood = Store().GetInt("levelWeekMotherMood", kStatStart);
+    currentBabyHealth = Store().GetInt("levelWeekBabyHealth", kStatStart);
+    currentMorality = Store().GetInt("levelWeekMorality", kStatStart);
+    ShowStatsReset(*this);
+}
+
+void MainData::SaveWeekStats() {
+    Log("SaveWeekStats");
+    Store().SetInt("beginWeekMotherMood", currentMotherMood);
+    Store().SetInt("beginWeekBabyHealth", currentBabyHealth);
+    Store().SetInt("beginWeekMorality", currentMorality);
+}
+
+void MainData::LoadWeekStats() {
+    Log("LoadWeekStats");
+    currentMotherMood = Store().GetInt("beginWeekMotherMood", kStatStart);
+    currentBabyHealth = Store().GetInt("beginWeekBabyHealth", kStatStart);
+    currentMorality = Store().GetInt("beginWeekMorality", kStatStart);
+    PublishMoney();
+    ShowStatsReset(*this);
+}
+
+void MainData::SaveData() { Store().Flush(); }
+
+void MainData::OnPause(bool paused) {
+    if (paused) SaveData();
+}
+
+AnalyticsParameters MainData::GetStandartParameters() {
+    MainData* data = Instance();
+    return StandardParameters(data->currentWeek + 1, data->currentLevel + 1, Progression());
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/Manager.h"
+#include "services/AnalyticsParameters.h"
+
+// The player's progress: money, level, week, the three stats and the baby.
+// Every change is written to the preference store at once and shown on the HUD.
+class MainData : public Manager<MainData, SingletonKind::AlwaysInitialize> {
+    TENDRELL_COMPONENT(MainData)
+public:
+    static constexpr int kStatMin = 0;
+    static constexpr int kStatMax = 150;
+    static constexpr int kStatStart = 100;
+
+    bool isDebug = false;
+    double money = 0;
+    int currentLevel = 0;
+    int currentWeek = 0;
+    int currentMotherMood = kStatStart;
+    int currentBabyHealth = kStatStart;
+    int currentMorality = kStatStart;
+    std::vector<std::string> mainPersonNames;  // the heroine's name per language
+    std::string babyName;
+    int babyGender = -1;
+
+    void Initialize();
+    // The heroine's display name in the current language.
+    std::string mainPersonName() const;
+
+    void AddMoney(int value, float multi, bool isAnimNeed, bool isReward);
+    void SetMotherMood(int delta);
+    void SetBabyHealth(int delta);
+    void SetMorality(int delta);
+    void ResetStats();
+    void SaveLevelStats();
+    void LoadLevelStats();
+    void SaveWeekStats();
+    void LoadWeekStats();
+    void SaveData();
+    void TestAddMoney() { AddMoney(100, 1, true, false); }
+
+    static AnalyticsParameters GetStandartParameters();
+    template <class... Maps>
+    static AnalyticsParameters Combine(const Maps&... maps) { return ::Combine({&maps...}); }
+
+    // The A/B value `progression` that selects the column of stat changes.
+    static int Progression();
+
+protected:
+    void OnPause(bool paused) override;
+    void OnQuit() override { SaveData(); }
+
+private:
+    void Log(const std::string& text) const;
+    void PublishMoney();
+    int ApplyStat(int& stat, int delta, const char* key, const char* name);
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "localization/LanguageLocalizationGame.h"
+#include "platform/TextLabel.h"
+
+// Localizes a registered label through the in-game label localizer.
+class LangExtension {
+public:
+    static void Localize(TextLabel& text, const std::string& prefix = "", const std::string& postfix = "") {
+        if (LanguageLocalizationGame* localizer = LanguageLocalizationGame::Instance())
+            localizer->UpdateText(text, prefix, postfix);
+    }
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <unordered_map>
+#include <glm/glm.hpp>
+
+class Animator;
+class Engine;
+class SceneObject;
+
+// How an object driven by its Animator looks this frame.
+struct UiMotion {
+    bool visible = true;
+    bool interactive = true;  // false while hidden or fading out
+    float alpha = 1.0f;
+    glm::vec2 offset{0.0f};   // canvas pixels
+    float scale = 1.0f;       // about the centre of the object's rectangle
+    glm::vec4 flash{0.0f};    // colour mixed in, amount in w
+};
+
+// Turns animation parameters into interface motion. An Animator with the
+// flag "IsShow" or "IsShowX3" shows its object while either is true: it
+// slides up a little and fades in, and slides and fades out when both turn
+// false, then is not drawn. The triggers "IsPlus" and "IsMinus" flash it
+// mint or coral; "IsScale" pops its scale. Triggers are consumed when their
+// animation starts.
+class PanelMotion {
+public:
+    static constexpr float kShowSeconds = 0.25f;
+    static constexpr float kFlashSeconds = 0.4f;
+    static constexpr float kPopSeconds = 0.3f;
+    static constexpr float kSlideDistance = 48.0f;
+    static constexpr float kPopScale = 0.15f;
+
+    // Moves every active Animator's motion on by seconds of unscaled time.
+    void Advance(const Engine& engine, float seconds);
+    // An Animator never advanced shows its flag at once.
+    UiMotion MotionOf(const Animator& animator) const;
+    // Something is still moving.
+    bool animating() const { return animating_; }
+
+    static bool HasShowFlag(const Animator& animator);
+    static bool WantsShown(const Animator& animator);
+
+private:
+    struct State {
+        const SceneObject* owner = nullptr;
+        float shown = 0.0f;  // 0 hidden .. 1 shown
+        bool target = false;
+        float flashLeft = 0.0f;
+        bool flashPlus = true;
+        float popLeft = 0.0f;
+        bool seen = false;
+    };
+
+    std::unordered_map<const Animator*, State> states_;
+    bool animating_ = false;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/Component.h"
+
+// Holds the place of the second install-tracking service in the scene; the
+// desktop build has no such service, so it does nothing.
+class MyInstallTracker : public Component {
+    TENDRELL_COMPONENT(MyInstallTracker)
+};

@@ -1,0 +1,34 @@
+#include "services/ServicesInstall.h"
+
+#include <memory>
+
+#include "game/GameApp.h"
+#include "platform/Engine.h"
+#include "platform/JsonLinesAnalyticsSdk.h"
+#include "platform/JsonLinesAttributionSdk.h"
+#include "services/MyAnalytics.h"
+#include "services/MyAttribution.h"
+#include "services/MyInstallTracker.h"
+
+void InstallServices(GameApp& app) {
+    RegisterServicesTypes(app.engine().registry());
+    ProvideServicesSdks(app.engine());
+}
+
+void RegisterServicesTypes(ComponentRegistry& registry) {
+    registry.Register<MyAnalytics>();
+    registry.Register<MyAttribution>();
+    registry.Register<MyInstallTracker>();
+}
+
+void ProvideServicesSdks(Engine& engine) {
+    // Headless and desktop runs both record to files, so scripts can read them.
+    const auto& data = engine.dataDirectory();
+    engine.Provide<AnalyticsSdk>(std::make_unique<JsonLinesAnalyticsSdk>(engine, data / JsonLinesAnalyticsSdk::kFileName));
+    engine.Provide<AttributionSdk>(
+        std::make_unique<JsonLinesAttributionSdk>(engine, data / JsonLinesAttributionSdk::kFileName));
+}
+
+std::vector<std::string> CheckServicesContent(const std::filesystem::path& assets) {
+    return MyAttribution::CheckContent(assets);
+}

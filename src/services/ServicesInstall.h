@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class ComponentRegistry;
+class Engine;
+class GameApp;
+
+// The analytics, attribution and install-tracking wrappers with their desktop
+// services (event files in the data directory).
+void InstallServices(GameApp& app);
+
+void RegisterServicesTypes(ComponentRegistry& registry);
+void ProvideServicesSdks(Engine& engine);
+
+// Content errors of the services' settings files, each naming file and field.
+std::vector<std::string> CheckServicesContent(const std::filesystem::path& assets);

@@ -1,0 +1,92 @@
+#include "ui/ProgressTrimesterPanel.h"
+
+#include "game/CoroutineActions.h"
+#include "game/LevelManager.h"
+#include "game/MainData.h"
+#include "platform/Image.h"
+#include "platform/TemplateLibrary.h"
+#include "ui/UiFactory.h"
+
+namespace {
+constexpr int kLastPregnancyWeek = 41;
+// One slot more than a trimester has weeks: the last one sits under the end picture.
+constexpr int kSlots = ProgressTrimesterPanel::kWeeksPerTrimester + 1;
+
+// Whether the level template at this index of the list offers a special level.
+bool OffersSpecialLevel(const LevelManager& levels, int index) {
+    if (index < 0 || index >= levels.slotCount() || levels.m_levelTemplateList[index].empty()) return false;
+    const Template* source = Engine::Current().templates().Load(levels.m_levelTemplateList[index]);
+    if (!source || !source->root.contains("components")) return false;
+    for (const auto& component : source->root["components"])
+        if (component.value("type", "") == "Level") return component.value("isSpecialBonusOnEnd", false);
+    return false;
+}
+}  // namespace
+
+void ProgressTrimesterPanel::BuildLayout() {
+    SceneObject& strip = sceneObject();
+    UiFactory::Panel(strip, "Track", {60, 70, 900, 40}, UiPalette::track, 20).raycastTarget = false;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        float x = 110 + 800.0f * static_cast<float>(slot) / (kSlots - 1) - 24;
+        std::string n = std::to_string(slot);
+        UiFactory::Panel(strip, "Slot" + n, {x, 66, 48, 48}, UiPalette::cream, 24);
+        auto marker = [&](const std::string& name, float size, glm::vec4 colour) {
+            SceneObject& object = UiFactory::Panel(strip, name + n, {x + 24 - size / 2, 90 - size / 2, size, size}, colour,
+                                                   size / 2).sceneObject();
+            object.SetActive(false);
+            return &object;
+        };
+        passedLevelIndicators.push_back(marker("PassedLevelIndicators", 48, UiPalette::rose));
+        specialLevelIndicators.push_back(marker("SpecialLevelIndicators", 30, UiPalette::gold));
+        currentLevelIndicators.push_back(marker("CurrentLevelIndicators", 76, UiPalette::rose));
+        UiFactory::Icon(*currentLevelIndicators.back(), "CurrentIcon", {14, 14, 48, 48}, "heart");
+    }
+    Image& startBadge = UiFactory::Panel(strip, "StartPoint", {0, 20, 140, 140}, UiPalette::pink, 70);
+    startPointImage = &UiFactory::Icon(startBadge.sceneObject(), "StartPointImage", {25, 25, 90, 90}, "heart",
+                                       UiPalette::plum);
+    Image& endBadge = UiFactory::Panel(strip, "EndPoint", {880, 20, 140, 140}, UiPalette::pink, 70);
+    endPointImage = &UiFactory::Icon(endBadge.sceneObject(), "EndPointImage", {25, 25, 90, 90}, "star", UiPalette::plum);
+}
+
+bool ProgressTrimesterPanel::HasSpecialOffer(int week) {
+    LevelManager* levels = LevelManager::Instance();
+    return levels && (OffersSpecialLevel(*levels, 3 * week) || OffersSpecialLevel(*levels, 3 * week + 1));
+}
+
+void ProgressTrimesterPanel::UpdateProgressBar() {
+    int week = MainData::Instance()->currentWeek;
+    trimesterNum = week / kWeeksPerTrimester;
+    if (week > kLastPregnancyWeek) {
+        startPointImage->sprite = afterChildbirthStartSprite;
+        endPointImage->sprite = afterChildbirthEndSprite;
+    } else {
+        startPointImage->sprite = startPointSprites[trimesterNum];
+        endPointImage->sprite = endPointSprites[trimesterNum];
+    }
+    offset = trimesterNum * kWeeksPerTrimester;
+    for (std::size_t slot = 0; slot < passedLevelIndicators.size(); ++slot) {
+        currentLevelIndicators[slot]->SetActive(false);
+        passedLevelIndicators[slot]->SetActive(false);
+        specialLevelIndicators[slot]->SetActive(false);
+    }
+    counter = 0;
+    ScheduleReveal();
+}
+
+void ProgressTrimesterPanel::ScheduleReveal() {
+    CoroutineActions::ExecuteAction(kRevealStep, [this, alive = std::weak_ptr<bool>(alive_)] {
+        if (!alive.expired()) RevealNext();
+    });
+}
+
+void ProgressTrimesterPanel::RevealNext() {
+    int week = MainData::Instance()->currentWeek;
+    int slot = counter;
+    if (slot < static_cast<int>(currentLevelIndicators.size())) {
+        currentLevelIndicators[slot]->SetActive(offset + slot == week);
+        passedLevelIndicators[slot]->SetActive(slot < week - offset);
+        specialLevelIndicators[slot]->SetActive(HasSpecialOffer(offset + slot));
+    }
+    counter += 1;
+    if (counter < static_cast<int>(currentLevelIndicators.size()) - 1) ScheduleReveal();
+}

@@ -1,0 +1,104 @@
+#include "ui/SettingsPanel.h"
+
+#include "localization/LocalizationDatabase.h"
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/TextLabel.h"
+#include "ui/GenericUI.h"
+#include "ui/UIManager.h"
+#include "ui/UiFactory.h"
+
+SettingsPanel* SettingsPanel::Instance() { return instanceGeneration_ == Engine::Generation() ? instance_ : nullptr; }
+
+void SettingsPanel::SetInstance(SettingsPanel* panel) {
+    instance_ = panel;
+    instanceGeneration_ = Engine::Generation();
+}
+
+void SettingsPanel::OnCreate() {
+    if (!Instance()) SetInstance(this);
+    BuildLayout();
+    animator = sceneObject().GetComponent<Animator>();
+    WireButtons();
+    currentLanguage->text = GetLanguageName(LocalizationDatabase::GlobalLanguageNum());
+    languageListener_ = LocalizationDatabase::languageChanged().AddListener([this] { UpdateLocalization(); });
+}
+
+void SettingsPanel::OnDestroy() {
+    LocalizationDatabase::languageChanged().RemoveListener(languageListener_);
+    if (Instance() == this) SetInstance(nullptr);
+}
+
+void SettingsPanel::BuildSwitch(const std::string& name, float y, const std::string& caption, const std::string& icon) {
+    SceneObject& panel = sceneObject();
+    UiFactory::Label(panel, name + "Text", {140, y, 520, 150}, caption, 52, UiPalette::plum, true, TextAlignment::Left);
+    Button& button = UiFactory::MakeButton(panel, name + "Button", {700, y, 240, 150}, ButtonStyle::Secondary);
+    UiFactory::Icon(button.sceneObject(), name + "SettingsImage", {75, 30, 90, 90}, icon, UiPalette::plum);
+}
+
+void SettingsPanel::BuildLayout() {
+    SceneObject& panel = sceneObject();
+    UiFactory::ShowHide(panel);
+    float top = UiFactory::ModalCard(panel, 1100);
+    UiFactory::Label(panel, "TitleText", {200, top + 50, 680, 100}, "SETTINGS", UiFactory::kTitleSize, UiPalette::plum,
+                     true);
+    closeSettingsPanelButton =
+        &UiFactory::MakeButton(panel, "CloseSettingsPanelButton", {820, top + 40, 130, 130}, ButtonStyle::Secondary);
+    UiFactory::Icon(closeSettingsPanelButton->sceneObject(), "CloseIcon", {25, 25, 80, 80}, "close", UiPalette::plum);
+
+    prevLanguageButton = &UiFactory::MakeButton(panel, "PrevLanguageButton", {140, top + 220, 150, 150}, ButtonStyle::Secondary);
+    UiFactory::Label(prevLanguageButton->sceneObject(), "PrevArrow", {0, 0, 150, 150}, "<", 72, UiPalette::plum, true);
+    currentLanguage = &UiFactory::Label(panel, "CurrentLanguage", {300, top + 220, 480, 150}, "", 52, UiPalette::plum, true);
+    nextLanguageButton = &UiFactory::MakeButton(panel, "NextLanguageButton", {790, top + 220, 150, 150}, ButtonStyle::Secondary);
+    UiFactory::Label(nextLanguageButton->sceneObject(), "NextArrow", {0, 0, 150, 150}, ">", 72, UiPalette::plum, true);
+
+    BuildSwitch("Vibration", top + 420, "VIBRATION", "vibration_on");
+    BuildSwitch("Sound", top + 610, "SOUND", "sound_on");
+
+    rateUsOpenPanelButton = &UiFactory::MakeButton(panel, "RateUsOpenPanelButton", {140, top + 830, 800, 150},
+                                                   ButtonStyle::Primary);
+    UiFactory::Icon(rateUsOpenPanelButton->sceneObject(), "StarIcon", {40, 30, 90, 90}, "star");
+    UiFactory::Caption(panel, *rateUsOpenPanelButton, "RATE US", ButtonStyle::Primary, 110).sceneObject().SetName(
+        "RateUsButtonText");
+}
+
+void SettingsPanel::WireButtons() {
+    rateUsOpenPanelButton->onClick.RemoveAllListeners();
+    rateUsOpenPanelButton->onClick.AddListener([this] {
+        ClosePanel(true);
+        UIManager::Instance()->ShowRateUsPanel(true);
+    });
+    closeSettingsPanelButton->onClick.RemoveAllListeners();
+    closeSettingsPanelButton->onClick.AddListener([this] { ClosePanel(false); });
+    nextLanguageButton->onClick.AddListener([] { LocalizationDatabase::NextLanguage(); });
+    prevLanguageButton->onClick.AddListener([] { LocalizationDatabase::PrevLanguage(); });
+}
+
+void SettingsPanel::OpenPanel() {
+    GenericUI::Show(*animator);
+    panelIsOpen = true;
+    rateUsOpenPanelButton->interactable = Engine::Current().preferences().GetInt("RatedUs", 0) == 0;
+}
+
+void SettingsPanel::ClosePanel(bool /*isNotShow*/) {
+    GenericUI::Hide(*animator);
+    panelIsOpen = false;
+}
+
+void SettingsPanel::UpdateLocalization() { currentLanguage->text = GetLanguageName(LocalizationDatabase::GlobalLanguageNum()); }
+
+std::string SettingsPanel::GetLanguageName(int id) {
+    switch (id) {
+        case 0: return "ENGLISH";
+        case 1: return LocalizationDatabase::JAPANESE();
+        case 2: return LocalizationDatabase::RUSSIAN();
+        case 3: return "简体中文";
+        case 4: return "中國傳統的";
+        case 5: return LocalizationDatabase::FRENCH();
+        case 6: return LocalizationDatabase::GERMAN();
+        case 7: return LocalizationDatabase::SPANISH();
+        case 8: return LocalizationDatabase::KOREAN();
+        default: return "";
+    }
+}

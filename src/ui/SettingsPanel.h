@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Component.h"
+
+class Animator;
+class Button;
+class TextLabel;
+
+// The settings pop-up of the HUD's settings button: the language arrows, the
+// vibration and sound switches (driven by the HUD) and the rate-the-app
+// entry. It sets its own "IsShow" flag and does not count as an open window.
+class SettingsPanel : public Component {
+    TENDRELL_COMPONENT(SettingsPanel)
+public:
+    Button* closeSettingsPanelButton = nullptr;
+    Button* rateUsOpenPanelButton = nullptr;
+    TextLabel* currentLanguage = nullptr;
+    Button* nextLanguageButton = nullptr;
+    Button* prevLanguageButton = nullptr;
+
+    // The settings panel of the scene: the one registered at start-up, else
+    // the first one created.
+    static SettingsPanel* Instance();
+    static void SetInstance(SettingsPanel* panel);
+
+    void OpenPanel();
+    void ClosePanel(bool isNotShow);
+    void UpdateLocalization();
+    static std::string GetLanguageName(int id);
+    bool isOpen() const { return panelIsOpen; }
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    void BuildLayout();
+    void BuildSwitch(const std::string& name, float y, const std::string& caption, const std::string& icon);
+    void WireButtons();
+
+    Animator* animator = nullptr;
+    bool panelIsOpen = false;
+    int languageListener_ = 0;
+    static inline SettingsPanel* instance_ = nullptr;
+    static inline std::uint64_t instanceGeneration_ = 0;
+};

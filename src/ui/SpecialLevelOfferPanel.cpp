@@ -1,0 +1,103 @@
+#include "ui/SpecialLevelOfferPanel.h"
+
+#include <utility>
+
+#include "ads/AdsManager.h"
+#include "ads/MyAdsSDK.h"
+#include "game/GameManager.h"
+#include "game/Level.h"
+#include "game/LevelManager.h"
+#include "game/MainData.h"
+#include "localization/LocalizationDatabase.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/TextLabel.h"
+#include "ui/UiFactory.h"
+
+void SpecialLevelOfferPanel::BuildLayout() {
+    SceneObject& panel = sceneObject();
+    float top = UiFactory::ModalCard(panel, 1240);
+    UiFactory::Label(panel, "TitleText", {120, top + 50, 840, 90}, "SPECIAL LEVEL", UiFactory::kTitleSize,
+                     UiPalette::rose, true);
+    Image& frame = UiFactory::Panel(panel, "PictureFrame", {240, top + 160, 600, 400}, UiPalette::pink, 48);
+    specialLevelImage = &UiFactory::Icon(frame.sceneObject(), "SpecialLevelImage", {150, 50, 300, 300}, "star",
+                                         UiPalette::gold);
+    levelNameText = &UiFactory::Label(panel, "LevelNameText", {120, top + 580, 840, 90}, "", 56, UiPalette::plum, true);
+    infoText = &UiFactory::Label(panel, "InfoText", {120, top + 680, 840, 110}, "", 44, UiPalette::plumSoft);
+
+    startSpecialLevelButton =
+        &UiFactory::MakeButton(panel, "StartSpecialLevelButton", {140, top + 830, 800, 170}, ButtonStyle::Reward);
+    SceneObject& take = startSpecialLevelButton->sceneObject();
+    UiFactory::Icon(take, "PlayIcon", {40, 40, 90, 90}, "play", UiPalette::plum);
+    UiFactory::Icon(take, "RewardCoinIcon", {560, 45, 80, 80}, "coin", UiPalette::gold);
+    UiFactory::Caption(panel, *startSpecialLevelButton, "PLAY", ButtonStyle::Reward, 110, 300);
+    adsRewardText = &UiFactory::Label(panel, "AdsRewardText", {790, top + 830, 140, 170}, "", 56, UiPalette::plum, true,
+                                      TextAlignment::Left);
+
+    noThanksButton = &UiFactory::MakeButton(panel, "NoThanksButton", {240, top + 1040, 600, 140}, ButtonStyle::Quiet);
+    UiFactory::Caption(panel, *noThanksButton, "NO, THANKS", ButtonStyle::Quiet);
+}
+
+void SpecialLevelOfferPanel::InitButtons() {
+    startSpecialLevelButton->onClick.RemoveAllListeners();
+    startSpecialLevelButton->onClick.AddListener([this] { Take(); });
+    noThanksButton->onClick.RemoveAllListeners();
+    noThanksButton->onClick.AddListener([this] { NoThanks(); });
+}
+
+void SpecialLevelOfferPanel::OnFrame() {
+    if (panelIsOpen) startSpecialLevelButton->interactable = true;
+}
+
+std::string SpecialLevelOfferPanel::LevelTitle(const std::string& bonusLevelName) {
+    using Text = std::string (*)();
+    static const std::pair<const char*, Text> kTitles[] = {
+        {"Lullanox!", &LocalizationDatabase::LULLANOXSPECIAL},
+        {"Kick Shana out of your house", &LocalizationDatabase::KICKSHANAOUT},
+        {"Car Chase!", &LocalizationDatabase::CARCHASE},
+        {"Find out what happened!", &LocalizationDatabase::FINDOUTWHATHAPPENED},
+        {"More time with Henry", &LocalizationDatabase::MORETIMEWITHHENRY},
+        {"Help Conrad find Jim.", &LocalizationDatabase::HELPCONRADFINDJIM},
+        {"Investigate Hans", &LocalizationDatabase::INVESTIGATEHANS},
+        {"Catch up with Jim", &LocalizationDatabase::CATCHUPWITHJIM},
+        {"Confront them!", &LocalizationDatabase::CONFRONTTHEM},
+        {"Flirt", &LocalizationDatabase::FLIRT},
+        {"Pack a gun!", &LocalizationDatabase::PACKAGUN},
+    };
+    for (const auto& [name, text] : kTitles)
+        if (bonusLevelName == name) return text();
+    return bonusLevelName;
+}
+
+void SpecialLevelOfferPanel::UpdateInfo() {
+    infoText->text = LocalizationDatabase::UNLOCKSPECIALSCENE();
+    const Level* level = LevelManager::Instance()->currentLevel;
+    if (level) {
+        specialLevelImage->sprite = level->bonusLevelSprite;
+        levelNameText->text = LevelTitle(level->bonusLevelName);
+    }
+    const ABVariables& ab = MyAdsSDK::ABValues();
+    adsRewardText->text = std::to_string(ab.reward_amount * ab.reward_ads_multiplier);
+}
+
+void SpecialLevelOfferPanel::Take() {
+    const Level* level = LevelManager::Instance()->currentLevel;
+    if (!level) {
+        Log::Error("The special-level offer has no level to take its chain from");
+        return;
+    }
+    // Starting the chain replaces the current level; what the event names is read first.
+    std::string description = level->levelData ? level->levelData->specialEventDescription : "";
+    std::string first = level->nextLevel;
+    const ABVariables& ab = MyAdsSDK::ABValues();
+    MainData::Instance()->AddMoney(ab.reward_amount, static_cast<float>(ab.reward_ads_multiplier), true, false);
+    GameManager::Instance()->StartSpecialLevel(first);
+    AdsManager::LogRewardComplete(PlacementTypes::bonus_level, description);
+    HidePanel();
+}
+
+void SpecialLevelOfferPanel::NoThanks() {
+    HidePanel();
+    GameManager::Instance()->OnClick_EndOfTalk();
+}

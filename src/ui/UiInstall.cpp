@@ -1,0 +1,38 @@
+#include "ui/UiInstall.h"
+
+#include "game/GameApp.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Engine.h"
+#include "platform/ScriptRunner.h"
+#include "platform/TextLabel.h"
+#include "ui/RateGame.h"
+#include "ui/SetValueWithAnim.h"
+#include "ui/UIManager.h"
+
+using Json = nlohmann::json;
+
+namespace {
+void AddUiState(Json& state) {
+    state["panelIsOpen"] = UIManager::PanelIsOpen();
+    Json open = Json::array();
+    if (UIManager::HasInstance())
+        for (const std::string& name : UIManager::Instance()->OpenPanelNames()) open.push_back(name);
+    state["openPanels"] = open;
+}
+}  // namespace
+
+void RegisterUiTypes(ComponentRegistry& registry) {
+    registry.Register<UIManager>().Field("isDebug", &UIManager::isDebug);
+    registry.Register<RateGame>()
+        .Field("googlePlayBundleID", &RateGame::googlePlayBundleID)
+        .Field("minStarsToSend", &RateGame::minStarsToSend);
+    registry.Register<SetValueWithAnim>()
+        .Field("valueName", &SetValueWithAnim::valueName)
+        .Field("valueText", &SetValueWithAnim::valueText)
+        .Field("animSpeed", &SetValueWithAnim::animSpeed);
+}
+
+void InstallUi(GameApp& app) {
+    RegisterUiTypes(app.engine().registry());
+    app.AddScriptInstaller([](ScriptRunner& runner) { runner.AddStateProvider(AddUiState); });
+}

@@ -1,0 +1,18 @@
+#include "ui/audio/AudioPlayer.h"
+
+#include "platform/Engine.h"
+
+namespace {
+AudioDevice* Device() { return Engine::Current().Service<AudioDevice>(); }
+}  // namespace
+
+void AudioPlayer::Play() {
+    Stop();
+    if (AudioDevice* device = Device()) voice_ = device->Play(clip, group, loop, volume, pitch);
+}
+
+void AudioPlayer::Stop() {
+    if (voice_ == 0) return;
+    if (AudioDevice* device = Device()) device->Stop(voice_);
+    voice_ = 0;
+}

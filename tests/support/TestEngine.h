@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/DesktopDeviceInfo.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/MemoryPreferenceStore.h"
+
+// A fresh engine over an in-memory store with a manual clock, and the log
+// lines it wrote. Content comes from the game's assets folder.
+class TestEngine {
+public:
+    explicit TestEngine(std::string language = "en") {
+        Log::SetSink([this](LogLevel, std::string_view text) { lines.emplace_back(text); });
+        DesktopDeviceInfo::Options device;
+        device.languageOverride = language;
+        device.manualClockStartMillis = 1767225600000;
+        device.manualElapsedSeconds = [] { return Engine::HasCurrent() ? Engine::Current().clock().unscaledTime() : 0.0; };
+        device.openUrls = false;
+        EngineServices services;
+        services.contentDirectory = AssetsDirectory();
+        services.dataDirectory = std::filesystem::temp_directory_path();
+        services.preferences = std::make_unique<MemoryPreferenceStore>();
+        services.device = std::make_unique<DesktopDeviceInfo>(device);
+        engine = std::make_unique<Engine>(std::move(services));
+        scene = engine->CreateScene("Test");
+    }
+    ~TestEngine() {
+        engine.reset();
+        Log::ResetSink();
+    }
+
+    static std::filesystem::path AssetsDirectory() {
+        const char* assets = std::getenv("TENDRELL_ASSETS");
+        return assets ? assets : TENDRELL_SOURCE_ASSETS;
+    }
+    void Frames(int count, double step = 1.0 / 60.0) {
+        for (int i = 0; i < count; ++i) engine->Step(step);
+    }
+    bool Logged(const std::string& text) const {
+        for (auto& line : lines)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    std::vector<std::string> lines;
+    std::unique_ptr<Engine> engine;
+    Scene* scene = nullptr;
+};

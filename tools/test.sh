@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what Tendrell needs, builds it with AddressSanitizer and
+# UndefinedBehaviorSanitizer, checks the authored content and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/install-deps.sh
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTENDRELL_SANITIZE=ON >/dev/null
+ninja -C build/sanitize
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+build/sanitize/tendrell --check-content --content assets
+ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)"
