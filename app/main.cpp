@@ -1,8 +1,14 @@
 #include <fstream>
 #include <iostream>
 
+#include <memory>
+#include <sstream>
+
 #include "game/GameApp.h"
+#include "platform/Engine.h"
 #include "platform/ScriptRunner.h"
+#include "platform/SdlWindowBackend.h"
+#include "platform/WindowedRun.h"
 
 namespace {
 int RunHeadless(GameApp& app) {
@@ -18,6 +24,69 @@ int RunHeadless(GameApp& app) {
         return 2;
     }
     return runner.Run(script);
+}
+
+// A script beside the window runs one line per frame; "wait N" lets N real
+// seconds of play pass first.
+class WindowScript {
+public:
+    WindowScript(ScriptRunner& runner, Engine& engine, std::unique_ptr<std::istream> lines)
+        : runner_(runner), engine_(engine), lines_(std::move(lines)) {}
+
+    bool failed() const { return failed_; }
+
+    void RunNextLine() {
+        if (!lines_ || engine_.clock().unscaledTime() < waitUntil_) return;
+        std::string line;
+        if (!std::getline(*lines_, line)) {
+            lines_.reset();
+            return;
+        }
+        ++lineNumber_;
+        std::istringstream words(line);
+        std::string verb;
+        double seconds = 0;
+        if (words >> verb && verb == "wait" && words >> seconds) {
+            waitUntil_ = engine_.clock().unscaledTime() + seconds;
+            return;
+        }
+        std::string error;
+        if (runner_.RunLine(line, error)) return;
+        std::cerr << "script line " << lineNumber_ << ": " << error << "\n";
+        failed_ = true;
+        lines_.reset();
+    }
+
+private:
+    ScriptRunner& runner_;
+    Engine& engine_;
+    std::unique_ptr<std::istream> lines_;
+    double waitUntil_ = 0;
+    int lineNumber_ = 0;
+    bool failed_ = false;
+};
+
+int RunWindow(const LaunchOptions& options) {
+    std::string why;
+    if (!SdlWindowBackend::DisplayAvailable(why)) {
+        std::cerr << "no display (" << why << "): run with --headless --script FILE\n";
+        return 2;
+    }
+    GameApp app(options);
+    if (!app.Start()) return 1;
+    ScriptRunner& runner = app.CreateScriptRunner(std::cout);
+    std::unique_ptr<std::istream> lines;
+    if (options.script) {
+        lines = std::make_unique<std::ifstream>(*options.script);
+        if (!*lines) {
+            std::cerr << "cannot read the script " << *options.script << "\n";
+            return 2;
+        }
+    }
+    WindowScript script(runner, app.engine(), std::move(lines));
+    int status = RunWindowed(app.engine(), [&script] { script.RunNextLine(); });
+    app.Shutdown();
+    return status != 0 ? status : script.failed() ? 1 : 0;
 }
 }  // namespace
 
@@ -36,10 +105,7 @@ int main(int argc, char** argv) {
         GameApp app(*options);
         return app.CheckContent();
     }
-    if (!options->headless) {
-        std::cerr << "the window is not available in this build; use --headless --script FILE\n";
-        return 2;
-    }
+    if (!options->headless) return RunWindow(*options);
     GameApp app(*options);
     if (!app.Start()) return 1;
     int status = RunHeadless(app);

@@ -5,6 +5,7 @@
 #include "ads/AdsInstall.h"
 #include "game/GameScript.h"
 #include "game/GameTypes.h"
+#include "game/RenderingInstall.h"
 #include "game/StoryDatabase.h"
 #include "localization/LocalizationInstall.h"
 #include "platform/DesktopDeviceInfo.h"
@@ -62,6 +63,7 @@ void GameApp::CreateEngine(std::unique_ptr<PreferenceStore> preferences) {
     engine_ = std::make_unique<Engine>(std::move(services));
     engine_->Provide(StoryDatabase::Load(options_.contentDirectory));
     RegisterGameTypes(engine_->registry());
+    InstallRendering(*this);
     InstallLocalization(*this);
     InstallServices(*this);
     InstallAudio(*this);

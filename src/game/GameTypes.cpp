@@ -4,6 +4,7 @@
 #include "game/CoroutineActions.h"
 #include "game/DLog.h"
 #include "game/GameManager.h"
+#include "game/Instancer.h"
 #include "game/Level.h"
 #include "game/LevelManager.h"
 #include "game/LoadData.h"
@@ -15,6 +16,8 @@
 #include "platform/Engine.h"
 #include "platform/Animator.h"
 #include "platform/Image.h"
+#include "localization/LocalizationStaticText.h"
+#include "ui/SettingsPanel.h"
 #include "ui/camera/CameraController.h"
 #include "wardrobe/TummyManager.h"
 
@@ -65,6 +68,9 @@ void RegisterGameTypes(ComponentRegistry& registry) {
         .Field("progressBar", &LoadingManager::progressBar);
     registry.Register<MainData>().Field("isDebug", &MainData::isDebug).Field("mainPersonNames", &MainData::mainPersonNames);
     registry.Register<LoadData>();
+    registry.Register<Instancer>()
+        .Field("settingsPanel", &Instancer::settingsPanel)
+        .Field("locStaticText", &Instancer::locStaticText);
     registry.Register<GameManager>().Field("testLevel", &GameManager::testLevel);
     registry.Register<LevelManager>()
         .Field("loadLevel", &LevelManager::loadLevel)

@@ -167,7 +167,7 @@ void LocalizationDatabase::NextLanguage() {
 
 void LocalizationDatabase::PrevLanguage() {
     int previous = GlobalLanguageNum() - 1;
-    SetGlobalLanguageNum(previous > 0 ? previous : LanguageLength);
+    SetGlobalLanguageNum(previous >= 0 ? previous : LanguageLength);
     OnLanguageChange();
 }
 
@@ -185,6 +185,7 @@ int LocalizationDatabase::LanguageFromTag(std::string_view tag) {
     if (language == "zh") {
         // The script decides; without one the region does; without both: simplified.
         for (std::size_t i = 1; i < subtags.size(); ++i) {
+            if (subtags[i] == "hk") { return 4; }
             if (subtags[i] == "hant") return 4;
             if (subtags[i] == "hans") return 3;
         }

@@ -65,11 +65,20 @@ expect text HouseAdCountdown Reward in 5
 ads close
 expect state clockSpeed 1
 expect state adShowing false
+wait 1
 )");
-    EXPECT_EQ(Granted(), 0) << "closed without a reward";
-    EXPECT_NE(Refusal("ads reward").find("no shown rewarded video"), std::string::npos)
-        << "the player's close cannot be rewarded later";
+    EXPECT_EQ(Granted(), 0) << "closed, and no reward came";
 
+    // The network may report the reward after the close, or before it.
+    Run(R"(
+ads loaded
+ads request
+ads close
+expect state clockSpeed 1
+ads reward
+expect state clockSpeed 1
+)");
+    EXPECT_EQ(Granted(), 1);
     Run(R"(
 ads loaded
 ads request
@@ -77,9 +86,18 @@ ads reward
 expect state clockSpeed 1
 ads close
 expect state clockSpeed 1
-wait 3
 )");
-    EXPECT_EQ(Granted(), 1);
+    EXPECT_EQ(Granted(), 2);
+
+    // The player's own close ends the video for good.
+    Run(R"(
+ads loaded
+ads request
+tap HouseAdCloseButton
+expect state clockSpeed 1
+)");
+    EXPECT_NE(Refusal("ads reward").find("no shown rewarded video"), std::string::npos);
+    EXPECT_EQ(Granted(), 2);
     EXPECT_EQ(runner->State()["ab"]["reward_amount"], 250) << "--remote-config was read";
     EXPECT_EQ(runner->State()["ab"]["progression"], 1);
 }

@@ -101,7 +101,7 @@ struct StepCase {
 };
 
 TEST(LocalizationDatabaseStepping, WrapsBetweenZeroAndEightAndTellsTheListeners) {
-    const StepCase cases[] = {{8, true, 0}, {0, false, 8}, {3, true, 4}, {4, false, 3}, {0, true, 1}, {8, false, 7}};
+    const StepCase cases[] = {{8, true, 0}, {0, false, 8}, {3, true, 4}, {4, false, 3}, {0, true, 1}, {8, false, 7}, {1, false, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + (c.next ? " next" : " prev"));
         TempEngine::Options options;

@@ -10,6 +10,8 @@ namespace {
 class Probe : public Component {
     TENDRELL_COMPONENT(Probe)
 public:
+    Probe() = default;
+    explicit Probe(std::string name) : label(std::move(name)) {}
     static inline std::vector<std::string>* journal = nullptr;
     std::string label = "probe";
     SceneObject* target = nullptr;
@@ -39,9 +41,7 @@ protected:
     void TearDown() override { Probe::journal = nullptr; }
 
     Probe* AddProbe(SceneObject& object, const std::string& label) {
-        auto* probe = object.AddComponent<Probe>();
-        probe->label = label;
-        return probe;
+        return object.AddComponent<Probe>(label);
     }
 
     std::vector<std::string> journal;

@@ -31,7 +31,8 @@ void AudioManager::LoadSounds() {
         std::string error = "no audio device";
         if (device) sound.clip = device->LoadClip(file, error);
         if (sound.clip == 0)
-            Log::Warning("Sound " + sound.name + ": cannot load " + file.string() + " (" + error + "); it stays silent");
+            Log::Warning("Sound " + sound.name + ": cannot load " + file.string() + " (" + error +
+                         "); it stays silent");
         sounds.push_back(sound);
     }
 }

@@ -1,0 +1,122 @@
+#include "game/RenderingInstall.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "game/GameApp.h"
+#include "platform/Engine.h"
+#include "platform/GlRenderer.h"
+#include "platform/Log.h"
+#include "platform/RenderTypes.h"
+#include "platform/ScriptRunner.h"
+#include "platform/SdlWindowBackend.h"
+#include "platform/TouchInput.h"
+#include "platform/UiInput.h"
+
+namespace {
+constexpr int kSwipeSteps = 6;
+
+// TENDRELL_WINDOW_SIZE=WxH sets the window's (or offscreen frame's) size.
+WindowOptions WindowOptionsFor(const LaunchOptions& launch) {
+    WindowOptions options;
+    options.offscreen = launch.headless;
+    if (const char* size = std::getenv("TENDRELL_WINDOW_SIZE")) {
+        int width = 0, height = 0;
+        if (std::sscanf(size, "%dx%d", &width, &height) == 2 && width >= 90 && height >= 160) {
+            options.width = width;
+            options.height = height;
+        } else {
+            Log::Warning(std::string("TENDRELL_WINDOW_SIZE should be WIDTHxHEIGHT, not ") + size);
+        }
+    }
+    return options;
+}
+
+bool ReadPoint(const ScriptRunner::Arguments& words, std::size_t at, glm::vec2& point, std::string& error) {
+    if (words.size() < at + 2) return (error = "expected canvas coordinates X Y", false);
+    char* endX = nullptr;
+    char* endY = nullptr;
+    point.x = std::strtof(words[at].c_str(), &endX);
+    point.y = std::strtof(words[at + 1].c_str(), &endY);
+    if (*endX || *endY) return (error = "\"" + words[at] + " " + words[at + 1] + "\" are not coordinates", false);
+    return true;
+}
+
+void AddScriptCommands(ScriptRunner& runner, Engine& engine) {
+    runner.AddCommand("screenshot", [&engine](const ScriptRunner::Arguments&, const std::string& rest, std::string& error) {
+        auto* renderer = engine.Service<GlRenderer>();
+        if (!renderer) return (error = "nothing is drawn: run with --render", false);
+        if (rest.empty()) return (error = "screenshot needs a file name", false);
+        if (!renderer->SaveScreenshot(rest)) return (error = "cannot write " + rest, false);
+        return true;
+    });
+    // A press and release at a canvas point, through the same hit test as a finger.
+    runner.AddCommand("click", [&engine, &runner](const ScriptRunner::Arguments& words, const std::string&,
+                                                  std::string& error) {
+        auto* input = engine.Service<UiInput>();
+        glm::vec2 point;
+        if (!ReadPoint(words, 1, point, error)) return false;
+        if (!input) return (error = "no interface input in this run", false);
+        input->PointerDown(0, point);
+        runner.StepFrames(1);
+        input->PointerUp(0, point);
+        runner.StepFrames(1);
+        return true;
+    });
+    // One finger dragged from a point to another over a few frames.
+    runner.AddCommand("swipe", [&engine, &runner](const ScriptRunner::Arguments& words, const std::string&,
+                                                  std::string& error) {
+        auto* touch = engine.Service<TouchInput>();
+        glm::vec2 from, to;
+        if (!ReadPoint(words, 1, from, error) || !ReadPoint(words, 3, to, error)) return false;
+        double now = engine.clock().unscaledTime();
+        touch->Press(0, from, now);
+        runner.StepFrames(1);
+        for (int step = 1; step <= kSwipeSteps; ++step) {
+            touch->Move(0, glm::mix(from, to, static_cast<float>(step) / kSwipeSteps));
+            runner.StepFrames(1);
+        }
+        touch->Release(0, to, engine.clock().unscaledTime());
+        runner.StepFrames(1);
+        return true;
+    });
+}
+}  // namespace
+
+void InstallRendering(GameApp& app) {
+    Engine& engine = app.engine();
+    RegisterRenderTypes(engine.registry());
+    auto touch = std::make_unique<TouchInput>();
+    TouchInput* touches = touch.get();
+    engine.Provide(std::move(touch));
+    engine.AddFrameHook([touches] { touches->EndFrame(); });
+
+    const LaunchOptions& options = app.options();
+    GlRenderer* renderer = nullptr;
+    if (!options.headless || options.render) {
+        std::string error;
+        auto backend = SdlWindowBackend::Open(WindowOptionsFor(options), error);
+        auto drawer = backend ? GlRenderer::Create(engine, *backend) : nullptr;
+        if (!backend || !drawer) {
+            Log::Error("Nothing will be drawn: " + (error.empty() ? std::string("the renderer failed") : error));
+        } else {
+            renderer = drawer.get();
+            engine.Provide(std::move(backend));
+            engine.Provide(std::move(drawer));
+            engine.SetRenderer(renderer);
+        }
+    }
+    // Presses also work undrawn (scripts click by coordinates); panels then
+    // show and hide at once.
+    auto input = std::make_unique<UiInput>(engine, renderer ? &renderer->motion() : nullptr);
+    if (renderer) renderer->SetInput(input.get());
+    engine.Provide(std::move(input));
+
+    if (!renderer && options.screenshot) Log::Warning("--screenshot needs --render: no screenshot will be written");
+    if (renderer && options.screenshot) {
+        std::filesystem::path file = *options.screenshot;
+        engine.OnShutdown([renderer, file] { renderer->SaveScreenshot(file); });
+    }
+    app.AddScriptInstaller([&engine](ScriptRunner& runner) { AddScriptCommands(runner, engine); });
+}
