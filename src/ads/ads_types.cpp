@@ -40,6 +40,7 @@ bool ParseDecimal(const std::string& text, std::int32_t& out) {
 void ABVariables::GetVariables(const RemoteVariables& service) {
     interstitial_timer = 15;
     min_level_interstitial = 1;
+    progression = 1;
     for (const RemoteKey& remote : kRemoteKeys) {
         std::string text = service.GetString(remote.key, remote.fallback);
         if (ParseDecimal(text, this->*remote.field)) continue;

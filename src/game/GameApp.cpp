@@ -17,6 +17,7 @@
 #include "services/ServicesInstall.h"
 #include "ui/UiInstall.h"
 #include "ui/audio/AudioInstall.h"
+#include "ui/effects/EffectsInstall.h"
 
 namespace {
 // Headless runs start at the same moment every time, so saves are repeatable.
@@ -63,6 +64,7 @@ void GameApp::CreateEngine(std::unique_ptr<PreferenceStore> preferences) {
     engine_ = std::make_unique<Engine>(std::move(services));
     engine_->Provide(StoryDatabase::Load(options_.contentDirectory));
     RegisterGameTypes(engine_->registry());
+    InstallEffects(*this);
     InstallRendering(*this);
     InstallLocalization(*this);
     InstallServices(*this);
@@ -91,6 +93,7 @@ int GameApp::CheckContent() {
 }
 
 ScriptRunner& GameApp::CreateScriptRunner(std::ostream& output) {
+    scriptOutput_ = &output;
     runner_ = std::make_unique<ScriptRunner>(*engine_, options_.framesPerSecond, output);
     for (auto& installer : scriptInstallers_) installer(*runner_);
     return *runner_;

@@ -27,6 +27,8 @@ public:
     Engine& engine() { return *engine_; }
     ScriptRunner& CreateScriptRunner(std::ostream& output);
     ScriptRunner* scriptRunner() { return runner_.get(); }
+    // Where the script runner prints (commands of the subsystems print there too).
+    std::ostream& scriptOutput() { return *scriptOutput_; }
     // Subsystems add their script commands and state fields here at start-up.
     void AddScriptInstaller(std::function<void(ScriptRunner&)> installer) { scriptInstallers_.push_back(std::move(installer)); }
     // Ends the run as a quit does: components are told, the store is flushed.
@@ -40,6 +42,7 @@ private:
     LaunchOptions options_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<ScriptRunner> runner_;
+    std::ostream* scriptOutput_ = nullptr;
     std::vector<std::function<void(ScriptRunner&)>> scriptInstallers_;
     std::vector<ContentCheck::ExtraCheck> contentChecks_;
     bool shutdown_ = false;

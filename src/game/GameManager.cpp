@@ -53,6 +53,8 @@ void GameManager::Initialize() {
     initializedGeneration_ = Engine::Generation();
     isVibration = Store().GetInt("isVibration", 1) == 1;
     isSoundOn = Store().GetInt("isSoundOn", 1) == 1;
+    // Every haptic pulse of the game follows this switch.
+    Haptics::SetVibrationGate([] { return GameManager::HasInstance() && GameManager::Instance()->isVibration; });
     UIManager& hud = Hud();
     hud.ActivateVibrationSprite(isVibration);
     hud.ActivateSoundSprite(isSoundOn);

@@ -2,6 +2,7 @@
 
 class GameApp;
 
-// The story's state fields of "print state" and the development commands
-// "dev day N" and "dev week N" of headless scripts.
+// The story's state fields of "print state", the development commands
+// "dev day N" and "dev week N", and "prefs" (the saved keys as one JSON line)
+// of headless scripts.
 void InstallGameScript(GameApp& app);

@@ -185,7 +185,6 @@ int LocalizationDatabase::LanguageFromTag(std::string_view tag) {
     if (language == "zh") {
         // The script decides; without one the region does; without both: simplified.
         for (std::size_t i = 1; i < subtags.size(); ++i) {
-            if (subtags[i] == "hk") { return 4; }
             if (subtags[i] == "hant") return 4;
             if (subtags[i] == "hans") return 3;
         }

@@ -24,6 +24,8 @@ Engine::Engine(EngineServices services) : services_(std::move(services)), random
 Engine::~Engine() {
     for (auto& callback : shutdownCallbacks_) callback();
     // Objects are torn down without calling game code: the game has ended.
+    // A new generation first, so no manager hands out an object being freed.
+    ++g_generation;
     scenes_.clear();
     components_.clear();
     serviceIndex_.clear();

@@ -244,10 +244,9 @@ bool TemplateLibrary::BuildScene(const Json& document, const std::string& file, 
         root->parent_ = nullptr;
         scene.roots_.push_back(std::move(root));
     }
-    for (std::size_t i = 0; i < scene.roots_.size(); ++i) {
-        SceneObject* root = scene.roots_[i].get();
-        if (root->activeSelf() && std::find(rootPointers.begin(), rootPointers.end(), root) != rootPointers.end())
-            root->PropagateActivation(true);
-    }
+    // A root may move itself to another scene (kept across scene changes)
+    // while it is created, so walk the built roots rather than the scene's.
+    for (SceneObject* root : rootPointers)
+        if (root->activeSelf() && !root->IsDestroyed()) root->PropagateActivation(true);
     return true;
 }

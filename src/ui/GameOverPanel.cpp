@@ -37,7 +37,10 @@ void GameOverPanel::InitButtons() {
 }
 
 void GameOverPanel::OnFrame() {
-    if (!panelIsOpen) return;
+    if (panelIsOpen) UpdateInfo();
+}
+
+void GameOverPanel::UpdateInfo() {
     bool ready = AdsManager::IsRewardAdsReady();
     restartLevelButton->interactable = ready;
     skipLevelButton->interactable = ready;

@@ -14,7 +14,8 @@ public:
     Button* skipLevelButton = nullptr;
 
     void InitButtons() override;
-    void UpdateInfo() override {}
+    // Nothing to fill; the ad buttons follow the video's readiness from the first frame.
+    void UpdateInfo() override;
 
 protected:
     void BuildLayout() override;

@@ -53,7 +53,10 @@ void WeekRewardPanel::InitButtons() {
 }
 
 void WeekRewardPanel::OnFrame() {
-    if (!panelIsOpen) return;
+    if (panelIsOpen) RefreshAdButtons();
+}
+
+void WeekRewardPanel::RefreshAdButtons() {
     bool ready = AdsManager::IsRewardAdsReady();
     adsRewardButton->interactable = ready;
     adsRestartButton->interactable = ready;
@@ -67,6 +70,7 @@ void WeekRewardPanel::UpdateInfo() {
     hud->HideBarsPanel();
     hud->HideProgressBarPanel();
     weekText->text = ReplaceAt(LocalizationDatabase::WEEKCOMPLETE(), std::to_string(MainData::Instance()->currentWeek + 1));
+    RefreshAdButtons();  // right from the first frame the window shows
 }
 
 void WeekRewardPanel::GetReward() {

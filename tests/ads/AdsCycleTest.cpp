@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,8 @@
 #include "ads/MyAdsSDK.h"
 #include "platform/Button.h"
 #include "platform/HouseAdsSdk.h"
+#include "platform/JsonLinesAnalyticsSdk.h"
+#include "services/MyAnalytics.h"
 #include "support/ScratchDir.h"
 #include "AdsFixture.h"
 
@@ -75,6 +79,8 @@ TEST_F(AdsCycleTest, EveryEndingPutsTheClockBackToExactlyOneAndLoadsTheNextVideo
         for (auto step : ending.steps) ads.Step(step);
         EXPECT_EQ(ads.clockSpeed(), 1.0f);
         EXPECT_EQ(rewards, ending.rewarded ? 1 : 0);
+        EXPECT_EQ(static_cast<bool>(ads.myAds->callbackOnRewarded), !ending.rewarded)
+            << "only the reward clears the stored callback";
         if (ending.logLine) {
             EXPECT_TRUE(ads.test.Logged(ending.logLine));
         }
@@ -139,6 +145,34 @@ TEST_F(AdsCycleTest, TimersOfTheGameStandStillWhileTheVideoPlays) {
     EXPECT_FALSE(due);
     ads.Seconds(0.2);
     EXPECT_TRUE(due);
+}
+
+TEST_F(AdsCycleTest, RewardsReachTheAnalyticsService) {
+    ScratchDir dir;
+    auto analytics = std::make_unique<JsonLinesAnalyticsSdk>(*ads.test.engine, dir.path() / "analytics.jsonl");
+    const std::filesystem::path file = analytics->file();
+    ads.test.engine->Provide<AnalyticsSdk>(std::move(analytics));
+    ads.loading->CreateRoot("MyAnalytics")->AddComponent<MyAnalytics>();
+    ads.test.Frames(2);
+
+    ads.Loaded();
+    AdsManager::ShowRewardAds([] { AdsManager::LogRewardComplete(PlacementTypes::week_reward); });
+    ads.Step(&HouseAdsSdk::GrantReward);
+    AdsManager::LogRewardComplete(PlacementTypes::shop_skins, "dress3");
+
+    std::vector<nlohmann::json> events;
+    std::ifstream lines(file);
+    for (std::string line; std::getline(lines, line);) {
+        auto event = nlohmann::json::parse(line);
+        if (event.contains("event")) events.push_back(event);
+    }
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0]["event"], "rv_complete");  // the callback runs before the SDK's own event
+    EXPECT_EQ(events[0]["params"]["placement_type"], "week_reward");
+    EXPECT_FALSE(events[0]["params"].contains("description"));
+    EXPECT_EQ(events[1]["event"], "rewarded_shown");
+    EXPECT_EQ(events[2]["params"]["placement_type"], "shop_skins");
+    EXPECT_EQ(events[2]["params"]["description"], "dress3");
 }
 
 TEST(AdsAutoCycleTest, AVideoLoadsPlaysRewardsAndReloadsByItself) {

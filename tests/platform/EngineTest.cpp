@@ -207,3 +207,25 @@ TEST_F(EngineTest, EventsAndAnimatorParameters) {
     EXPECT_FALSE(animator->IsTriggerSet("IsPlus"));
 }
 }  // namespace
+
+namespace {
+// Moves its object to the persistent scene while it is created.
+class Keeper : public Component {
+    TENDRELL_COMPONENT(Keeper)
+protected:
+    void OnCreate() override { Engine::Current().DontDestroyOnLoad(sceneObject()); }
+};
+
+TEST_F(EngineTest, ARootThatKeepsItselfDoesNotSkipTheNextRoot) {
+    test.engine->registry().Register<Keeper>();
+    test.engine->RegisterSceneBuilder("Start", [this](Scene& scene) {
+        std::string error;
+        return test.engine->templates().BuildScene(nlohmann::json::parse(R"({"roots": [
+            {"name": "Kept", "components": [{"type": "Keeper"}]},
+            {"name": "Next", "components": [{"type": "Probe", "label": "next"}]}]})"),
+                                                   "Start.json", scene, error);
+    });
+    test.engine->LoadScene("Start");
+    EXPECT_EQ(journal, (std::vector<std::string>{"next:create", "next:enable"}));
+}
+}  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,8 +13,12 @@
 #include "game/LevelManager.h"
 #include "game/LoadData.h"
 #include "game/MainData.h"
+#include "localization/LocalizationDatabase.h"
+#include "platform/JsonLinesAnalyticsSdk.h"
 #include "platform/RecordingHapticsDevice.h"
 #include "platform/ScriptRunner.h"
+#include "services/MyAnalytics.h"
+#include "support/ScratchDir.h"
 #include "support/TestEngine.h"
 #include "ui/UIManager.h"
 
@@ -26,6 +32,7 @@ public:
         haptics = static_cast<RecordingHapticsDevice*>(test.engine->Service<HapticsDevice>());
         Scene& scene = *test.scene;
         scene.CreateRoot("CoroutineActions")->AddComponent<CoroutineActions>();
+        scene.CreateRoot("LocalizationDatabase")->AddComponent<LocalizationDatabase>();
         SceneObject* data = scene.CreateRoot("GameManager");
         data->SetActive(false);
         data->AddComponent<MainData>();
@@ -44,6 +51,24 @@ public:
         test.engine->templates().Add(
             path, {{"name", path},
                    {"root", {{"name", "Level"}, {"components", {{{"type", "Level"}, {"isSpecialBonusOnEnd", isSpecialBonusOnEnd}}}}}}});
+    }
+
+    // Events go to the desktop analytics file of a folder of the test's own.
+    void EnableAnalytics() {
+        test.engine->Provide<AnalyticsSdk>(
+            std::make_unique<JsonLinesAnalyticsSdk>(*test.engine, analyticsDir.path() / JsonLinesAnalyticsSdk::kFileName));
+        test.scene->CreateRoot("Analytics")->AddComponent<MyAnalytics>();
+        test.Frames(3);
+    }
+    // The names of the events sent so far, in order.
+    std::vector<std::string> Events() const {
+        std::vector<std::string> names;
+        std::ifstream file(analyticsDir.path() / JsonLinesAnalyticsSdk::kFileName);
+        for (std::string line; std::getline(file, line);) {
+            auto entry = nlohmann::json::parse(line, nullptr, false);
+            if (entry.is_object() && entry.contains("event")) names.push_back(entry["event"]);
+        }
+        return names;
     }
 
     bool Tap(const std::string& name) {
@@ -67,6 +92,7 @@ public:
     MainData& data() { return *MainData::Instance(); }
     PreferenceStore& store() { return test.engine->preferences(); }
 
+    ScratchDir analyticsDir;
     TestEngine test;
     RecordingHapticsDevice* haptics = nullptr;
     UIManager* hud = nullptr;

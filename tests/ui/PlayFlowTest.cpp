@@ -41,7 +41,6 @@ TEST(AnswerButtons, AnAnswerShowsTheResultAndTheNextButtonEndsTheTalk) {
 class WeekReward : public ::testing::Test {
 protected:
     void SetUp() override {
-        play.Run("dev day 2");
         play.PlayDay(1);
         ASSERT_TRUE(play.FlagSet("WeekRewardPanel"));
         moneyBefore = play.State()["money"];
@@ -51,7 +50,7 @@ protected:
 };
 
 TEST_F(WeekReward, ShowsThePlainAndTheMultipliedAmountAndTheWeek) {
-    EXPECT_EQ(play.runner->State()["openPanels"].dump().find("WeekRewardPanel") != std::string::npos, true);
+    EXPECT_NE(play.State()["openPanels"].dump().find("WeekRewardPanel"), std::string::npos);
     play.Run("expect text WeekRewardPanel/RewardText 100");
     play.Run("expect text WeekRewardPanel/AdsRewardText 300");
     EXPECT_FALSE(play.FlagSet("Bars"));

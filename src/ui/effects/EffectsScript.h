@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/Component.h"
+
+// Marks the object that holds the effect components in the game scene.
+class EffectsScript : public Component {
+    TENDRELL_COMPONENT(EffectsScript)
+};

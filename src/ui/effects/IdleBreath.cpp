@@ -1,0 +1,32 @@
+#include "ui/effects/IdleBreath.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+
+void IdleBreath::OnCreate() {
+    Transform& transform = sceneObject().transform();
+    baseScale_ = transform.localScale;
+    baseRotation_ = transform.localRotation;
+    // From the name and place, not the game's random numbers: effects must not shift them.
+    glm::vec3 at = transform.Position();
+    std::size_t seed = std::hash<std::string>{}(sceneObject().name()) ^ std::hash<float>{}(at.x * 7.0f + at.z * 13.0f);
+    phase_ = static_cast<float>(seed % 6283) / 1000.0f;
+}
+
+void IdleBreath::OnFrame() {
+    float time = static_cast<float>(Engine::Current().clock().time());
+    float breath = std::sin(time * breathSpeed + phase_);
+    Transform& transform = sceneObject().transform();
+    transform.localScale =
+        baseScale_ * glm::vec3(1.0f - breathAmount * 0.5f * breath, 1.0f + breathAmount * breath, 1.0f - breathAmount * 0.5f * breath);
+    if (swayDegrees == 0.0f && tiltDegrees == 0.0f) return;
+    float sway = std::sin(time * swaySpeed + phase_ * 1.7f);
+    float tilt = std::sin(time * swaySpeed * 0.73f + phase_ * 0.6f);
+    glm::quat yaw = glm::angleAxis(glm::radians(swayDegrees * sway), glm::vec3(0.0f, 1.0f, 0.0f));
+    glm::quat roll = glm::angleAxis(glm::radians(tiltDegrees * tilt), glm::vec3(0.0f, 0.0f, 1.0f));
+    transform.localRotation = baseRotation_ * yaw * roll;
+}

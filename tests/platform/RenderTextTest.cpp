@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/FontLibrary.h"
+#include "platform/TextLayout.h"
+
+namespace {
+
+class RenderTextTest : public ::testing::Test {
+protected:
+    static std::filesystem::path FontsFile() {
+        const char* assets = std::getenv("TENDRELL_ASSETS");
+        return std::filesystem::path(assets && *assets ? assets : TENDRELL_SOURCE_ASSETS) / "fonts.json";
+    }
+    void SetUp() override {
+        if (!fonts_.Font(FontFamily::Latin, false, 24) || !fonts_.Font(FontFamily::Japanese, false, 24))
+            GTEST_SKIP() << "the game's fonts are not installed (tools/install-deps.sh)";
+    }
+    TextLayout::Image Render(const std::string& text, int languageIndex, int maxWidth = 0, int maxHeight = 0,
+                             bool shrink = false, int size = 48) {
+        TextLayout::Style style;
+        style.pixelSize = size;
+        style.languageIndex = languageIndex;
+        style.maxWidth = maxWidth;
+        style.maxHeight = maxHeight;
+        style.shrinkToFit = shrink;
+        return layout_.Render(text, style);
+    }
+    static int Ink(const TextLayout::Image& image) {
+        return static_cast<int>(std::count_if(image.coverage.begin(), image.coverage.end(), [](auto a) { return a > 128; }));
+    }
+
+    FontLibrary fonts_{FontsFile()};
+    TextLayout layout_{fonts_};
+};
+
+TEST_F(RenderTextTest, EveryScriptDrawsItsOwnGlyphsNotMissingBoxes) {
+    struct Case {
+        const char* text;
+        int language;
+    };
+    // Each in its own language, and each under English, where the CJK font
+    // only fills in the glyphs the Latin font lacks.
+    const Case cases[] = {{"日本語", 1}, {"한국어", 8}, {"简体中文", 3}, {"繁體中文", 4}, {"Привет", 2},
+                          {"日本語", 0}, {"한국어", 0}, {"简体中文", 0}, {"Привет", 0},  {"Ça va, Zoë?", 5}};
+    for (const Case& c : cases) {
+        TextLayout::Image real = Render(c.text, c.language);
+        std::string boxesText;  // one missing glyph per character
+        for (const char* at = c.text; *at; ++at)
+            if ((static_cast<unsigned char>(*at) & 0xC0) != 0x80) boxesText += "\uFFFF";
+        TextLayout::Image boxes = Render(boxesText, c.language);
+        EXPECT_GT(Ink(real), 150) << c.text << " in language " << c.language;
+        bool same = real.width == boxes.width && real.height == boxes.height && real.coverage == boxes.coverage;
+        EXPECT_FALSE(same) << c.text << " is drawn as missing-glyph boxes";
+        EXPECT_NE(Ink(real), Ink(boxes)) << c.text;
+    }
+}
+
+TEST_F(RenderTextTest, WrapsWordsOfAlphabetsAndCharactersOfCjk) {
+    TextLayout::Image one = Render("wonderful", 0);
+    TextLayout::Image two = Render("wonderful wonderful", 0, one.width + 20);
+    EXPECT_EQ(two.lines, 2) << "breaks at the space, not inside a word";
+    EXPECT_LE(two.width, one.width + 20);
+
+    TextLayout::Image longJapanese = Render("今日はとても良い天気ですね。散歩に行きましょう。", 1, 300);
+    EXPECT_GT(longJapanese.lines, 2) << "Japanese wraps without spaces";
+    EXPECT_LE(longJapanese.width, 300);
+
+    TextLayout::Image russian = Render("Добро пожаловать домой, дорогая", 2, 400);
+    EXPECT_GT(russian.lines, 1);
+    EXPECT_LE(russian.width, 400);
+
+    TextLayout::Image word = Render("Supercalifragilisticexpialidocious", 0, 200);
+    EXPECT_GT(word.lines, 1) << "a word longer than the line breaks between letters";
+    EXPECT_LE(word.width, 200);
+
+    TextLayout::Image paragraphs = Render("one\ntwo\n\nfour", 0);
+    EXPECT_EQ(paragraphs.lines, 4);
+}
+
+TEST_F(RenderTextTest, ShrinksToFitItsBoxOrReportsOverflow) {
+    const std::string story = "She smiled and said the baby would love the little yellow room by the window.";
+    TextLayout::Image shrunk = Render(story, 0, 400, 120, true, 48);
+    EXPECT_TRUE(shrunk.fits);
+    EXPECT_LT(shrunk.pixelSize, 48);
+    EXPECT_LE(shrunk.width, 400);
+    EXPECT_LE(shrunk.height, 120);
+
+    TextLayout::Image kept = Render(story, 0, 400, 120, false, 48);
+    EXPECT_FALSE(kept.fits) << "too tall at its size: the renderer clips it to the box";
+    EXPECT_EQ(kept.pixelSize, 48);
+
+    TextLayout::Image small = Render("Hi", 0, 400, 120, true, 48);
+    EXPECT_EQ(small.pixelSize, 48) << "text that fits keeps its size";
+}
+
+TEST_F(RenderTextTest, AlignsEachLineWithinTheBlock) {
+    TextLayout::Style style;
+    style.pixelSize = 40;
+    for (TextAlignment alignment : {TextAlignment::Left, TextAlignment::Center, TextAlignment::Right}) {
+        style.alignment = alignment;
+        TextLayout::Image image = layout_.Render("a much longer first line\nshort", style);
+        // The first column with ink on the second line.
+        int top = image.height / 2 + 4, firstInk = image.width;
+        for (int y = top; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                if (image.coverage[static_cast<std::size_t>(y) * image.width + x] > 128) firstInk = std::min(firstInk, x);
+        switch (alignment) {
+            case TextAlignment::Left: EXPECT_LT(firstInk, image.width / 8); break;
+            case TextAlignment::Center: EXPECT_NEAR(firstInk, image.width / 3, image.width / 6); break;
+            case TextAlignment::Right: EXPECT_GT(firstInk, image.width / 2); break;
+        }
+    }
+}
+
+}  // namespace
