@@ -5,6 +5,8 @@
 #include "ads/AdsInstall.h"
 #include "game/GameScript.h"
 #include "game/GameTypes.h"
+#include "game/MainData.h"
+#include "services/MyAnalytics.h"
 #include "game/RenderingInstall.h"
 #include "game/StoryDatabase.h"
 #include "localization/LocalizationInstall.h"
@@ -72,6 +74,9 @@ void GameApp::CreateEngine(std::unique_ptr<PreferenceStore> preferences) {
     InstallAds(*this);
     InstallUi(*this);
     InstallGameScript(*this);
+    // Every analytics event carries the player's week, level and progression.
+    MyAnalytics::SetStandardParametersSource(
+        [] { return MainData::HasInstance() ? MainData::GetStandartParameters() : AnalyticsParameters{}; });
 }
 
 bool GameApp::Start() {

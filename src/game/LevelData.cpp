@@ -1,9 +1,9 @@
 #include "game/LevelData.h"
 
-#include "game/CacheUtil.h"
+#include "localization/LocalizationDatabase.h"
 #include "platform/Log.h"
 
-int LevelData::LanguageIndex() { return CacheUtil::Get("GlobalLanguageNum", 0); }
+int LevelData::LanguageIndex() { return LocalizationDatabase::GlobalLanguageNum(); }
 
 std::string LevelData::Localized(const std::vector<std::string>& texts, const char* field) const {
     int language = LanguageIndex();

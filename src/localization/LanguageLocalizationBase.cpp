@@ -96,7 +96,8 @@ LanguageLocalizationBase::Data LanguageLocalizationBase::ReadData(const Json& re
     }
     if (auto language = record.find("languageData"); language != record.end() && language->is_object()) {
         if (auto texts = language->find("texts"); texts != language->end() && texts->is_array())
-            for (const Json& text : *texts) data.languageData.texts.push_back(text.is_string() ? text.get<std::string>() : "");
+            for (const Json& text : *texts)
+                data.languageData.texts.push_back(text.is_string() ? text.get<std::string>() : "");
         data.languageData.autoFillString = StringField(*language, "autoFillString");
     }
     return data;

@@ -56,7 +56,8 @@ void LanguageLocalizationGame::UpdateText(TextLabel& text, const std::string& pr
 std::string LanguageLocalizationGame::GetText(const TextLabel& text) const {
     const Data::TextData* entry = FindTextData(text);
     if (!entry) return "";
-    return entry->prefix + dictionary.at(&text)->languageData.Text(static_cast<int>(currentLanguage())) + entry->postfix;
+    return entry->prefix + dictionary.at(&text)->languageData.Text(static_cast<int>(currentLanguage())) +
+           entry->postfix;
 }
 
 std::string LanguageLocalizationGame::GetText(const TextLabel& targetText, const std::string& value) const {
@@ -73,7 +74,8 @@ void LanguageLocalizationGame::TestLocalization() {
             if (entry.text != label) continue;
             auto live = index.Find(entry.label);
             if (std::find(live.begin(), live.end(), entry.text) == live.end()) continue;
-            entry.text->text = entry.prefix + ReplaceAll(data->languageData.Text(language), "\\n", "\n") + entry.postfix;
+            entry.text->text =
+                entry.prefix + ReplaceAll(data->languageData.Text(language), "\\n", "\n") + entry.postfix;
         }
     }
 }

@@ -8,8 +8,8 @@ namespace {
 char32_t UpperCase(char32_t c) {
     if (c >= U'a' && c <= U'z') return c - 0x20;
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;  // à..þ, not ÷
-    if (c == 0xFF) return 0x178;                                // ÿ
-    if (c == 0x131) return U'I';                                // dotless ı
+    if (c == 0xFF) return 0x178;                               // ÿ
+    if (c == 0x131) return U'I';                               // dotless ı
     // Latin Extended-A pairs: upper at the even code in most runs, at the odd
     // code in the two runs from Ĺ and from Ź.
     bool oddUpperRun = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);

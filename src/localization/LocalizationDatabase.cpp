@@ -16,9 +16,9 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int kLanguageCount = LocalizationDatabase::LanguageLength + 1;
-constexpr const char* kLanguageNames[kLanguageCount] = {"English", "Japanese", "Russian",
-                                                        "Chinese simplified", "Chinese traditional", "French",
-                                                        "German", "Spanish", "Korean"};
+constexpr const char* kLanguageNames[kLanguageCount] = {
+    "English", "Japanese", "Russian", "Chinese simplified", "Chinese traditional",
+    "French",  "German",   "Spanish", "Korean"};
 
 // The statics of the database, reset with every engine.
 struct Globals {
@@ -38,7 +38,9 @@ Globals& G() {
     return globals;
 }
 
-std::size_t CountAt(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '@')); }
+std::size_t CountAt(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '@'));
+}
 
 // Reads one record {"name": ..., "locals": [nine strings]} and reports what is
 // wrong with it; the record is kept as far as it could be read.
@@ -193,7 +195,7 @@ int LocalizationDatabase::LanguageFromTag(std::string_view tag) {
         return 3;
     }
     static const std::map<std::string, int, std::less<>> kIndex = {{"ja", 1}, {"ru", 2}, {"fr", 5},
-                                                                  {"de", 6}, {"es", 7}, {"ko", 8}};
+                                                                   {"de", 6}, {"es", 7}, {"ko", 8}};
     auto found = kIndex.find(language);
     return found == kIndex.end() ? 0 : found->second;
 }

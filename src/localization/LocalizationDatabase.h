@@ -42,11 +42,11 @@ public:
         TENDRELL_LOCALIZATION_ENTRIES(TENDRELL_ENTRY_ENUM)
 #undef TENDRELL_ENTRY_ENUM
     };
-    static constexpr std::array<std::string_view, 76> kEntryNames = {
+    static constexpr auto kEntryNames = std::to_array<std::string_view>({
 #define TENDRELL_ENTRY_NAME(name) #name,
         TENDRELL_LOCALIZATION_ENTRIES(TENDRELL_ENTRY_NAME)
 #undef TENDRELL_ENTRY_NAME
-    };
+    });
     static constexpr std::size_t kEntryCount = kEntryNames.size();
 
     bool isShowInspectorItems = false;  // editor aids: no effect in play

@@ -11,6 +11,10 @@
 void InstallLocalization(GameApp& app) {
     RegisterLocalizationTypes(app.engine().registry());
     app.AddScriptInstaller(AddLocalizationScriptCommands);
+    app.AddContentCheck([](const std::filesystem::path& content, std::vector<std::string>& errors) {
+        auto found = CheckLocalizationContent(content);
+        errors.insert(errors.end(), found.begin(), found.end());
+    });
 }
 
 void RegisterLocalizationTypes(ComponentRegistry& registry) {

@@ -129,8 +129,8 @@ void LocalizationStaticText::ApplyLocalization() {
     LabelIndex index(Engine::Current());
     LocalizationDatabase* database = LocalizationDatabase::Instance();
     for (const Binding& binding : staticData) {
-        std::vector<TextLabel*> single = binding.staticText.empty() ? std::vector<TextLabel*>{}
-                                                                    : index.Find(binding.staticText);
+        std::vector<TextLabel*> single =
+            binding.staticText.empty() ? std::vector<TextLabel*>{} : index.Find(binding.staticText);
         std::vector<TextLabel*> list = Resolve(index, binding.staticTexts);
         const LocalizationData* data = database ? database->Find(binding.localizationData) : nullptr;
         bool noLabel = single.empty() && list.empty();

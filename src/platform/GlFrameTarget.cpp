@@ -91,6 +91,9 @@ void GlFrameTarget::CopyTo(unsigned int framebuffer, glm::ivec4 viewport) const 
 std::vector<std::uint8_t> GlFrameTarget::ReadPixels() const {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size_.x) * size_.y * 4);
     if (pixels.empty()) return pixels;
+    // Some drivers (llvmpipe after a swap) read ahead of the frame's last
+    // commands unless everything has finished.
+    glFinish();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFramebuffer_);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

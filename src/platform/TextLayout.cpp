@@ -163,57 +163,44 @@ std::vector<TextLayout::Line> TextLayout::Layout(const std::u32string& text, con
         return total;
     };
 
-    // Greedy wrapping into ranges of characters.
+    // Greedy wrapping into ranges of characters, measuring each candidate
+    // line whole so that shaping across words counts.
     std::vector<std::pair<std::size_t, std::size_t>> ranges;
     std::size_t lineBegin = 0, lineEnd = 0;
     bool hasWord = false;
-    int lineWidth = 0, pendingSpace = 0;
     auto finish = [&]() {
-        ranges.push_back({lineBegin, lineEnd});
+        ranges.push_back({lineBegin, hasWord ? lineEnd : lineBegin});
         hasWord = false;
-        lineWidth = pendingSpace = 0;
     };
+    auto fits = [&](std::size_t end) { return maxWidth <= 0 || width(lineBegin, end) <= maxWidth; };
     for (const Token& token : Tokenize(text)) {
+        if (token.kind == Token::Space) continue;
         if (token.kind == Token::Newline) {
-            if (!hasWord) lineEnd = lineBegin;
             finish();
-            lineBegin = lineEnd = token.end;
+            lineBegin = token.end;
             continue;
         }
-        if (token.kind == Token::Space) {
-            if (hasWord) pendingSpace = width(token.begin, token.end);
-            continue;
-        }
-        int wordWidth = width(token.begin, token.end);
-        if (maxWidth > 0 && hasWord && lineWidth + pendingSpace + wordWidth > maxWidth) {
+        if (!hasWord) lineBegin = token.begin;
+        if (!fits(token.end) && hasWord) {
             finish();
             lineBegin = token.begin;
         }
-        if (!hasWord) lineBegin = token.begin;
-        if (maxWidth > 0 && lineWidth + pendingSpace + wordWidth > maxWidth) {
-            // A word longer than the line: break it between characters.
-            for (std::size_t i = token.begin; i < token.end; ++i) {
-                int glyph = width(i, i + 1);
-                if (hasWord && lineWidth + pendingSpace + glyph > maxWidth) {
-                    finish();
-                    lineBegin = i;
-                }
-                lineWidth += pendingSpace + glyph;
-                pendingSpace = 0;
-                lineEnd = i + 1;
-                hasWord = true;
-            }
+        if (fits(token.end)) {
+            lineEnd = token.end;
+            hasWord = true;
             continue;
         }
-        lineWidth += pendingSpace + wordWidth;
-        pendingSpace = 0;
-        lineEnd = token.end;
-        hasWord = true;
+        // A word longer than the line: break it between characters.
+        for (std::size_t i = token.begin; i < token.end; ++i) {
+            if (hasWord && !fits(i + 1)) {
+                finish();
+                lineBegin = i;
+            }
+            lineEnd = i + 1;
+            hasWord = true;
+        }
     }
-    if (hasWord || ranges.empty()) {
-        if (!hasWord) lineEnd = lineBegin;
-        finish();
-    }
+    if (hasWord || ranges.empty() || (!text.empty() && text.back() == '\n')) finish();
 
     std::vector<Line> lines;
     for (auto [begin, end] : ranges) {

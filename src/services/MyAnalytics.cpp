@@ -8,22 +8,35 @@
 #include "platform/Log.h"
 
 namespace {
-MyAnalytics* g_instance = nullptr;
-std::uint64_t g_instanceGeneration = 0;
-std::function<AnalyticsParameters()> g_standardParameters;
+// The statics of the wrapper, reset with every engine.
+struct Globals {
+    std::uint64_t generation = 0;
+    MyAnalytics* instance = nullptr;
+    std::function<AnalyticsParameters()> standardParameters;
+};
+
+Globals& G() {
+    static Globals globals;
+    if (globals.generation != Engine::Generation()) {
+        globals = Globals{};
+        globals.generation = Engine::Generation();
+    }
+    return globals;
+}
 
 AnalyticsSdk* Sdk() { return Engine::Current().Service<AnalyticsSdk>(); }
 }  // namespace
 
-MyAnalytics* MyAnalytics::Instance() {
-    return g_instanceGeneration == Engine::Generation() ? g_instance : nullptr;
-}
+MyAnalytics* MyAnalytics::Instance() { return G().instance; }
 
 void MyAnalytics::SetStandardParametersSource(std::function<AnalyticsParameters()> source) {
-    g_standardParameters = std::move(source);
+    G().standardParameters = std::move(source);
 }
 
-AnalyticsParameters MyAnalytics::Standard() { return g_standardParameters ? g_standardParameters() : AnalyticsParameters{}; }
+AnalyticsParameters MyAnalytics::Standard() {
+    auto& source = G().standardParameters;
+    return source ? source() : AnalyticsParameters{};
+}
 
 void MyAnalytics::LogEvent(GPGevent event) { LogEvent(std::string(GPGeventName(event))); }
 
@@ -58,8 +71,7 @@ void MyAnalytics::ActivateOrInitialize() {
 }
 
 void MyAnalytics::OnFirstFrame() {
-    g_instance = this;
-    g_instanceGeneration = Engine::Generation();
+    G().instance = this;
     ActivateOrInitialize();
     CoroutineActions::ExecuteAction(kGameStartDelay, [] { LogEvent(GPGevent::game_start); });
 }
@@ -72,5 +84,5 @@ void MyAnalytics::OnPause(bool paused) {
 }
 
 void MyAnalytics::OnDestroy() {
-    if (Instance() == this) g_instance = nullptr;
+    if (Instance() == this) G().instance = nullptr;
 }

@@ -25,7 +25,8 @@ public:
     static void LogEvent(const std::string& name, const AnalyticsParameters& parameters);
 
     // Where the standard parameters of every event come from (the progress
-    // model). Without a source events carry only their own parameters.
+    // model), for the current engine. Without a source events carry only
+    // their own parameters.
     static void SetStandardParametersSource(std::function<AnalyticsParameters()> source);
 
 protected:

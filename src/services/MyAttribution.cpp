@@ -13,9 +13,8 @@ AttributionSdk* Sdk() { return Engine::Current().Service<AttributionSdk>(); }
 
 // Twelve lowercase letters and digits.
 bool IsValidToken(const std::string& token) {
-    return token.size() == 12 && std::all_of(token.begin(), token.end(), [](char c) {
-               return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-           });
+    return token.size() == 12 && std::all_of(token.begin(), token.end(),
+                                             [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
 }
 }  // namespace
 

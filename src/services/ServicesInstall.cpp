@@ -13,6 +13,10 @@
 void InstallServices(GameApp& app) {
     RegisterServicesTypes(app.engine().registry());
     ProvideServicesSdks(app.engine());
+    app.AddContentCheck([](const std::filesystem::path& content, std::vector<std::string>& errors) {
+        auto found = CheckServicesContent(content);
+        errors.insert(errors.end(), found.begin(), found.end());
+    });
 }
 
 void RegisterServicesTypes(ComponentRegistry& registry) {
@@ -24,7 +28,8 @@ void RegisterServicesTypes(ComponentRegistry& registry) {
 void ProvideServicesSdks(Engine& engine) {
     // Headless and desktop runs both record to files, so scripts can read them.
     const auto& data = engine.dataDirectory();
-    engine.Provide<AnalyticsSdk>(std::make_unique<JsonLinesAnalyticsSdk>(engine, data / JsonLinesAnalyticsSdk::kFileName));
+    engine.Provide<AnalyticsSdk>(
+        std::make_unique<JsonLinesAnalyticsSdk>(engine, data / JsonLinesAnalyticsSdk::kFileName));
     engine.Provide<AttributionSdk>(
         std::make_unique<JsonLinesAttributionSdk>(engine, data / JsonLinesAttributionSdk::kFileName));
 }

@@ -33,6 +33,6 @@ public:
     // game time, unless the owner that holds `alive` is gone by then.
     static void LockButton(Button& button, float seconds, std::weak_ptr<bool> alive);
 
-    // "3" -> "3", "-5" -> "-5": a number in the text the labels show.
+    // A decimal text in the short notation with whole numbers: "12345" -> "12.3k".
     static std::string ShortNumber(const std::string& value);
 };

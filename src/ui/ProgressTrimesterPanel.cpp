@@ -25,21 +25,23 @@ bool OffersSpecialLevel(const LevelManager& levels, int index) {
 
 void ProgressTrimesterPanel::BuildLayout() {
     SceneObject& strip = sceneObject();
-    UiFactory::Panel(strip, "Track", {60, 70, 900, 40}, UiPalette::track, 20).raycastTarget = false;
+    UiFactory::Panel(strip, "Track", {100, 78, 820, 24}, UiPalette::track, 12).raycastTarget = false;
     for (int slot = 0; slot < kSlots; ++slot) {
-        float x = 110 + 800.0f * static_cast<float>(slot) / (kSlots - 1) - 24;
+        // The weeks between the two end pictures; the spare last slot under the end picture.
+        float centre = slot < kWeeksPerTrimester ? 180.0f + slot * 50.0f : 950.0f;
         std::string n = std::to_string(slot);
-        UiFactory::Panel(strip, "Slot" + n, {x, 66, 48, 48}, UiPalette::cream, 24);
+        UiFactory::Panel(strip, "Slot" + n, {centre - 16, 74, 32, 32}, UiPalette::pink, 16);
         auto marker = [&](const std::string& name, float size, glm::vec4 colour) {
-            SceneObject& object = UiFactory::Panel(strip, name + n, {x + 24 - size / 2, 90 - size / 2, size, size}, colour,
-                                                   size / 2).sceneObject();
+            SceneObject& object =
+                UiFactory::Panel(strip, name + n, {centre - size / 2, 90 - size / 2, size, size}, colour, size / 2)
+                    .sceneObject();
             object.SetActive(false);
             return &object;
         };
-        passedLevelIndicators.push_back(marker("PassedLevelIndicators", 48, UiPalette::rose));
-        specialLevelIndicators.push_back(marker("SpecialLevelIndicators", 30, UiPalette::gold));
-        currentLevelIndicators.push_back(marker("CurrentLevelIndicators", 76, UiPalette::rose));
-        UiFactory::Icon(*currentLevelIndicators.back(), "CurrentIcon", {14, 14, 48, 48}, "heart");
+        passedLevelIndicators.push_back(marker("PassedLevelIndicators", 40, UiPalette::rose));
+        specialLevelIndicators.push_back(marker("SpecialLevelIndicators", 24, UiPalette::gold));
+        currentLevelIndicators.push_back(marker("CurrentLevelIndicators", 72, UiPalette::rose));
+        UiFactory::Icon(*currentLevelIndicators.back(), "CurrentIcon", {14, 14, 44, 44}, "heart");
     }
     Image& startBadge = UiFactory::Panel(strip, "StartPoint", {0, 20, 140, 140}, UiPalette::pink, 70);
     startPointImage = &UiFactory::Icon(startBadge.sceneObject(), "StartPointImage", {25, 25, 90, 90}, "heart",

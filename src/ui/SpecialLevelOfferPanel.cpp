@@ -74,7 +74,8 @@ void SpecialLevelOfferPanel::UpdateInfo() {
     infoText->text = LocalizationDatabase::UNLOCKSPECIALSCENE();
     const Level* level = LevelManager::Instance()->currentLevel;
     if (level) {
-        specialLevelImage->sprite = level->bonusLevelSprite;
+        // A level without a picture of its own keeps the offer's star.
+        if (!level->bonusLevelSprite.empty()) specialLevelImage->sprite = level->bonusLevelSprite;
         levelNameText->text = LevelTitle(level->bonusLevelName);
     }
     const ABVariables& ab = MyAdsSDK::ABValues();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/GameApp.h"
+#include "game/GameManager.h"
 #include "game/GameTypes.h"
 #include "game/LevelOptionData.h"
 #include "game/MainData.h"
@@ -104,10 +105,7 @@ struct ScriptResult {
 };
 
 // Values stored before the game scene loads, as an earlier run would have left them.
-struct Saved {
-    std::map<std::string, int> ints;
-    std::map<std::string, std::string> strings;
-};
+using Saved = std::map<std::string, int>;
 
 class Game {
 public:
@@ -120,8 +118,7 @@ public:
         app = std::make_unique<GameApp>(options);
         app->Start();
         PreferenceStore& store = app->engine().preferences();
-        for (const auto& [key, value] : saved.ints) store.SetInt(key, value);
-        for (const auto& [key, value] : saved.strings) store.SetString(key, value);
+        for (const auto& [key, value] : saved) store.SetInt(key, value);
         runner = &app->CreateScriptRunner(output_);
     }
 
@@ -268,7 +265,7 @@ TEST_F(Flow, RestartLevelAfterAClampedChangeRollsBackTheRequestedChange) {
         answer["optionChangeBabyHealthValueAggressive"] = -100;
         answer["optionChangeMoralityValueAggressive"] = 0;
     });
-    Launch(content.path(), {{{"currentLevel", 1}, {"levelWeekMotherMood", 140}}});
+    Launch(content.path(), {{"currentLevel", 1}, {"levelWeekMotherMood", 140}});
     Pass("ads mode manual\n"
          "wait 7\n" +
          ExpectStats(140, 100, 100) +
@@ -276,7 +273,7 @@ TEST_F(Flow, RestartLevelAfterAClampedChangeRollsBackTheRequestedChange) {
          "expect state motherMood 150\n"
          "expect pref motherMood 150\n"
          "tap NextLevelButton\n"
-         "expect flag GameOverPanel IsShow true\n"
+         "expect flag GameOverPanel IsShow true\n" +
          kVideoLoaded +
          "tap RestartLevelButton\n"
          "ads reward\n" +
@@ -343,11 +340,24 @@ TEST_F(Flow, AVideoClosedWithoutItsRewardLeavesTheGameOverWindowWithItsChoices) 
          "expect flag WeekRewardPanel IsShow true\n");
 }
 
+TEST_F(Flow, AnAnswerTheLevelDoesNotHaveIsLoggedAndIgnored) {
+    Launch();
+    Pass("wait 7\n");
+    GameManager::Instance()->OnClick_Option(3);  // day 1 has two answers
+    Pass("expect state money 100\n" + ExpectStats(100, 100, 100) +
+         "expect pref progressCounter 0\n"
+         "expect flag ResultPanel IsShow false\n"
+         "expect flag QuestionPanel IsShow true\n");
+    bool logged = false;
+    for (const std::string& line : game->log) logged = logged || line.find("Answer 3 does not exist") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
 // ---------------------------------------------------------------------------
 // The window queue
 
 TEST_F(Flow, RateUsIsQueuedOnEveryDayOfWeekFourUntilItIsClosed) {
-    Launch(SourceAssets(), {{{"currentLevel", 10}, {"currentWeek", 3}}});
+    Launch(SourceAssets(), {{"currentLevel", 10}, {"currentWeek", 3}});
     Pass(Day(1) +
          "expect flag RateUsPanel IsShow true\n"
          "expect state windowsToShow []\n"
@@ -363,7 +373,7 @@ TEST_F(Flow, RateUsIsQueuedOnEveryDayOfWeekFourUntilItIsClosed) {
 }
 
 TEST_F(Flow, RateUsComesBeforeTheWeekReward) {
-    Launch(SourceAssets(), {{{"currentLevel", 11}, {"currentWeek", 3}}});
+    Launch(SourceAssets(), {{"currentLevel", 11}, {"currentWeek", 3}});
     Pass(Day(1) +
          "expect flag RateUsPanel IsShow true\n"
          "expect state windowsToShow [\"EndWeek\"]\n"
@@ -378,7 +388,7 @@ TEST_F(Flow, RateUsComesBeforeTheWeekReward) {
 }
 
 TEST_F(Flow, AGameOverIsAloneInItsQueueEvenInTheRateUsWeek) {
-    Launch(SourceAssets(), {{{"currentLevel", 11}, {"currentWeek", 3}, {"levelWeekBabyHealth", 10}}});
+    Launch(SourceAssets(), {{"currentLevel", 11}, {"currentWeek", 3}, {"levelWeekBabyHealth", 10}});
     Pass(Day(2) +  // baby health -55
          "expect state babyHealth 0\n"
          "expect flag GameOverPanel IsShow true\n"
@@ -396,7 +406,7 @@ protected:
             level["nextLevel"] = "Levels/Bonus 1";
             level["bonusLevelName"] = "Flirt";
         });
-        Launch(content.path(), {{{"currentLevel", 11}, {"currentWeek", 3}}});
+        Launch(content.path(), {{"currentLevel", 11}, {"currentWeek", 3}});
         Pass("ads mode manual\n" + Day(1) +
              "expect flag RateUsPanel IsShow true\n"
              "expect state windowsToShow [\"EndWeek\",\"SpecialLevelOffer\"]\n"
@@ -427,9 +437,10 @@ TEST_F(FullQueue, RestartingTheWeekFromTheRewardWindowDropsTheRestOfTheQueue) {
          "expect state windowsToShow []\n"
          "expect state showingWindows false\n"
          "expect state currentLevel 9\n"
-         "expect flag Bars IsShow true\n"
+         "expect flag StartPanel IsShow true\n"
          // The restarted day builds its own queue: nothing but the next day.
-         "tap StartButton\n" +
+         "tap StartButton\n"
+         "expect flag Bars IsShow true\n" +
          Day(1) +
          "expect flag SpecialLevelOfferPanel IsShow false\n"
          "expect state currentLevel 10\n");
@@ -442,7 +453,7 @@ class BonusChain : public Flow {
 protected:
     // Day 5's second answer: mood +10, morality -10.
     void SetUp() override {
-        Launch(SourceAssets(), {{{"currentLevel", 4}, {"currentWeek", 1}}});
+        Launch(SourceAssets(), {{"currentLevel", 4}, {"currentWeek", 1}});
         Pass(Day(2) +
              "expect flag SpecialLevelOfferPanel IsShow true\n"
              "expect text SpecialLevelOfferPanel/AdsRewardText 300\n"
@@ -529,6 +540,15 @@ TEST_F(Flow, TheBabyIsNamedAfterDay126AndTheNextTextsUseTheName) {
          "expect text Option1Button Ask Lily\n"
          "tap Option1Button\n"
          "expect text ResultText Lily is asleep. Lily snores.\n");
+    // The name is saved: the next start shows it as well.
+    game.reset();
+    Launch(content.path());
+    Pass("wait 3\n"
+         "expect state babyName Lily\n"
+         "expect state currentLevel 126\n"
+         "tap StartButton\n"
+         "wait 7\n"
+         "expect text Option1Button Ask Lily\n");
 }
 
 TEST_F(Flow, AfterDay197TheRestartOfferStartsTheStoryAgain) {
@@ -572,7 +592,7 @@ TEST_F(Flow, ARestartMidWeekRestoresTheDayTheStatsAndTheWeekBar) {
 }
 
 TEST_F(Flow, ARestartInsideTheBonusChainDropsTheChainsChanges) {
-    Launch(SourceAssets(), {{{"currentLevel", 4}, {"currentWeek", 1}}});
+    Launch(SourceAssets(), {{"currentLevel", 4}, {"currentWeek", 1}});
     Pass(Day(2) + "tap StartSpecialLevelButton\n" + Day(1) + "expect state levelName Bonus 2(Clone)\n");
     game.reset();
     Launch();

@@ -33,10 +33,10 @@ struct LanguageCase {
 
 TEST(LabelLocalizerLanguage, TheDeviceLanguageSelectsTheDefault) {
     const LanguageCase cases[] = {
-        {"en", LanguageEnum::English},   {"it-IT", LanguageEnum::English}, {"ja", LanguageEnum::English},
-        {"ko", LanguageEnum::English},   {"zh", LanguageEnum::Chinese},    {"zh-Hant-TW", LanguageEnum::Chinese},
-        {"zh-CN", LanguageEnum::Chinese}, {"fr", LanguageEnum::French},    {"de-AT", LanguageEnum::German},
-        {"ru", LanguageEnum::Russian},   {"es", LanguageEnum::Spanish},    {"pt-BR", LanguageEnum::Portuguese},
+        {"en", LanguageEnum::English},    {"it-IT", LanguageEnum::English}, {"ja", LanguageEnum::English},
+        {"ko", LanguageEnum::English},    {"zh", LanguageEnum::Chinese},    {"zh-Hant-TW", LanguageEnum::Chinese},
+        {"zh-CN", LanguageEnum::Chinese}, {"fr", LanguageEnum::French},     {"de-AT", LanguageEnum::German},
+        {"ru", LanguageEnum::Russian},    {"es", LanguageEnum::Spanish},    {"pt-BR", LanguageEnum::Portuguese},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tag);
@@ -80,7 +80,8 @@ TEST(LabelLocalizerLanguage, TheTextTablesLanguageIsApart) {
 
 class LabelLocalizerTest : public ::testing::Test {
 protected:
-    void Start(const std::string& language, const Json& file = TempContent::ReadAsset(LanguageLocalizationGame::kFile)) {
+    void Start(const std::string& language,
+               const Json& file = TempContent::ReadAsset(LanguageLocalizationGame::kFile)) {
         content.Write(LanguageLocalizationGame::kFile, file);
         content.Copy(LanguageLocalizationLoading::kFile);
         TempEngine::Options options = WithLanguage(language);
@@ -194,8 +195,9 @@ TEST(LabelLocalizerContent, TheCheckFindsShortListsRepeatedLabelsAndLineBreaksIn
     Json title = TempContent::ReadAsset(LanguageLocalizationLoading::kFile);
     title["gameName"]["titleWord2"]["languageData"]["texts"][0] = "BABY\\nDIARY";
     content.Write(LanguageLocalizationLoading::kFile, title);
-    EXPECT_EQ(LanguageLocalizationLoading::CheckContent(content.path),
-              std::vector<std::string>{"texts/LanguageLocalizationLoading.json: gameName.titleWord2.languageData.texts[0]: "
-                                       "\\n never breaks the line here"});
+    EXPECT_EQ(
+        LanguageLocalizationLoading::CheckContent(content.path),
+        std::vector<std::string>{"texts/LanguageLocalizationLoading.json: gameName.titleWord2.languageData.texts[0]: "
+                                 "\\n never breaks the line here"});
 }
 }  // namespace

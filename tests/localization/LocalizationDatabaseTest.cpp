@@ -27,10 +27,10 @@ struct DeviceCase {
 
 TEST(LocalizationDatabaseFirstStart, DeviceLanguageSelectsAndStoresTheIndex) {
     const DeviceCase cases[] = {
-        {"en-US", 0},   {"ja-JP", 1},   {"ru", 2},      {"zh", 3},       {"zh-Hans", 3},    {"zh-CN", 3},
-        {"zh-SG", 3},   {"zh-Hant", 4}, {"zh-TW", 4},   {"zh-HK", 4},    {"zh-MO", 4},      {"zh-Hant-HK", 4},
-        {"zh-Hans-HK", 3}, {"zh_tw", 4}, {"fr-CA", 5},  {"de", 6},       {"es-MX", 7},      {"ko", 8},
-        {"ko-KR", 8},   {"pt-BR", 0},   {"it", 0},      {"", 0},
+        {"en-US", 0},      {"ja-JP", 1},   {"ru", 2},    {"zh", 3},    {"zh-Hans", 3}, {"zh-CN", 3},
+        {"zh-SG", 3},      {"zh-Hant", 4}, {"zh-TW", 4}, {"zh-HK", 4}, {"zh-MO", 4},   {"zh-Hant-HK", 4},
+        {"zh-Hans-HK", 3}, {"zh_tw", 4},   {"fr-CA", 5}, {"de", 6},    {"es-MX", 7},   {"ko", 8},
+        {"ko-KR", 8},      {"pt-BR", 0},   {"it", 0},    {"", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tag);
@@ -101,7 +101,8 @@ struct StepCase {
 };
 
 TEST(LocalizationDatabaseStepping, WrapsBetweenZeroAndEightAndTellsTheListeners) {
-    const StepCase cases[] = {{8, true, 0}, {0, false, 8}, {3, true, 4}, {4, false, 3}, {0, true, 1}, {8, false, 7}, {1, false, 0}};
+    const StepCase cases[] = {{8, true, 0}, {0, false, 8}, {3, true, 4}, {4, false, 3},
+                              {0, true, 1}, {8, false, 7}, {1, false, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + (c.next ? " next" : " prev"));
         TempEngine::Options options;
@@ -187,7 +188,8 @@ TEST(LocalizationDatabaseContent, TheCheckNamesFileAndFieldOfEveryFault) {
         {"an empty string", [](nlohmann::json& t) { t["entries"][0]["locals"][5] = ""; },
          "texts/LocalizationDatabase.json: entries[0] (SETTINGS): locals[5] (French): empty"},
         {"a lost placeholder", [](nlohmann::json& t) { t["entries"][11]["locals"][6] = "WOCHE GESCHAFFT!"; },
-         "texts/LocalizationDatabase.json: entries[11] (WEEKCOMPLETE): locals[6] (German): holds 0 \"@\", English holds 1"},
+         "texts/LocalizationDatabase.json: entries[11] (WEEKCOMPLETE): locals[6] (German): holds 0 \"@\", English "
+         "holds 1"},
         {"an added placeholder", [](nlohmann::json& t) { t["entries"][0]["locals"][8] = "설정 @"; },
          "texts/LocalizationDatabase.json: entries[0] (SETTINGS): locals[8] (Korean): holds 1 \"@\", English holds 0"},
         {"a number", [](nlohmann::json& t) { t["extraEntries"][0]["locals"][3] = 7; },
@@ -227,6 +229,7 @@ TEST(LocalizationData, UpperCasesLatinAndCyrillicAndLeavesOtherScripts) {
     LocalizationData data;
     data.locals = {"Paramètres", "настройки ёж", "œuvre à Noël", "설정", "Straße", "ÿ ı"};
     data.ToUpperAll();
-    EXPECT_EQ(data.locals, (std::vector<std::string>{"PARAMÈTRES", "НАСТРОЙКИ ЁЖ", "ŒUVRE À NOËL", "설정", "STRAßE", "Ÿ I"}));
+    EXPECT_EQ(data.locals,
+              (std::vector<std::string>{"PARAMÈTRES", "НАСТРОЙКИ ЁЖ", "ŒUVRE À NOËL", "설정", "STRAßE", "Ÿ I"}));
 }
 }  // namespace

@@ -41,7 +41,9 @@ protected:
         texts = test->scene->CreateRoot("LocalizationStaticText")->AddComponent<LocalizationStaticText>();
         test->Frames(1);
     }
-    static Json Binding(const std::string& label, const std::string& entry) { return {{"label", label}, {"entry", entry}}; }
+    static Json Binding(const std::string& label, const std::string& entry) {
+        return {{"label", label}, {"entry", entry}};
+    }
 
     TempContent content;
     std::unique_ptr<TempEngine> test;
@@ -50,7 +52,8 @@ protected:
 };
 
 TEST_F(StaticTextTest, LabelsFoundByTheEndOfTheirPathShowTheirEntryAndFollowLanguageChanges) {
-    Start(Json::array({Binding("WeekRewardPanel/TitleText", "WEEKLYPAY"), Binding("GameOverPanel/SkipLevelButtonText", "SKIPLEVEL"),
+    Start(Json::array({Binding("WeekRewardPanel/TitleText", "WEEKLYPAY"),
+                       Binding("GameOverPanel/SkipLevelButtonText", "SKIPLEVEL"),
                        Binding("StartPanel/StartButtonText", "PLAY")}),
           "fr");
     SceneObject* panel = canvas->CreateChild("Panels")->CreateChild("WeekRewardPanel");
@@ -118,7 +121,8 @@ TEST_F(StaticTextTest, AMalformedFileIsLoggedAndBindsNothing) {
     Start(Json::array());
     content.Write(LocalizationStaticText::kFile, "{\"bindings\": 3}");
     StartTexts();
-    EXPECT_EQ(test->Lines(LogLevel::Error), std::vector<std::string>{"texts/StaticTexts.json: bindings: missing or not a list"});
+    EXPECT_EQ(test->Lines(LogLevel::Error),
+              std::vector<std::string>{"texts/StaticTexts.json: bindings: missing or not a list"});
     EXPECT_TRUE(texts->staticData.empty());
 }
 
@@ -143,19 +147,26 @@ struct CheckCase {
 TEST(StaticTextContent, TheCheckReportsMalformedBindingsNotLabelsThatAreMissing) {
     const std::string f = "texts/StaticTexts.json";
     const CheckCase cases[] = {
-        {"a label that exists nowhere yet", R"({"bindings": [{"label": "NotBuiltYet/TitleText", "entry": "FAIL"}]})", {}},
+        {"a label that exists nowhere yet",
+         R"({"bindings": [{"label": "NotBuiltYet/TitleText", "entry": "FAIL"}]})",
+         {}},
         {"no JSON", "[", {f + ": bindings: missing or not a list"}},
-        {"no path", R"({"bindings": [{"label": "TitleText", "entry": "FAIL"}]})",
+        {"no path",
+         R"({"bindings": [{"label": "TitleText", "entry": "FAIL"}]})",
          {f + ": bindings[0]: label: not a path Panel/Widget"}},
         {"no label", R"({"bindings": [{"entry": "FAIL"}]})", {f + ": bindings[0]: label: missing"}},
         {"no entry", R"({"bindings": [{"label": "A/B"}]})", {f + ": bindings[0]: entry: missing or not a string"}},
-        {"a bad list", R"({"bindings": [{"labels": ["A/B", 4], "entry": "FAIL"}]})",
+        {"a bad list",
+         R"({"bindings": [{"labels": ["A/B", 4], "entry": "FAIL"}]})",
          {f + ": bindings[0]: labels: not a list of paths Panel/Widget"}},
-        {"an unknown entry", R"({"bindings": [{"label": "A/B", "entry": "NOPE"}]})",
+        {"an unknown entry",
+         R"({"bindings": [{"label": "A/B", "entry": "NOPE"}]})",
          {f + ": bindings[0]: entry: NOPE is not in texts/LocalizationDatabase.json"}},
-        {"an entry the game writes", R"({"bindings": [{"label": "A/B", "entry": "WEEKCOMPLETE"}]})",
+        {"an entry the game writes",
+         R"({"bindings": [{"label": "A/B", "entry": "WEEKCOMPLETE"}]})",
          {f + ": bindings[0]: entry: WEEKCOMPLETE is written by the game itself and must not be bound"}},
-        {"a label bound twice", R"({"bindings": [{"label": "A/B", "entry": "FAIL"}, {"label": "A/B", "entry": "BACK"}]})",
+        {"a label bound twice",
+         R"({"bindings": [{"label": "A/B", "entry": "FAIL"}, {"label": "A/B", "entry": "BACK"}]})",
          {f + ": bindings[1]: label: A/B is bound twice"}},
     };
     for (const auto& c : cases) {

@@ -11,7 +11,9 @@
 namespace {
 using Json = nlohmann::json;
 
-std::size_t CountAt(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '@')); }
+std::size_t CountAt(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '@'));
+}
 
 TEST(AuthoredTexts, EveryTextFilePassesTheContentCheck) {
     auto errors = CheckLocalizationContent(TempEngine::AssetsDirectory());
@@ -57,6 +59,7 @@ TEST(AuthoredTexts, EachLanguageNameIsWrittenInItsOwnLanguage) {
     // The other slots name the language in that slot's language.
     EXPECT_EQ(database->Data(E::JAPANESE).GetString(5), "JAPONAIS");
     for (E entry : {E::FRENCH, E::GERMAN, E::SPANISH, E::KOREAN})
-        for (int i = 0; i <= LocalizationDatabase::LanguageLength; ++i) EXPECT_FALSE(database->Data(entry).GetString(i).empty());
+        for (int i = 0; i <= LocalizationDatabase::LanguageLength; ++i)
+            EXPECT_FALSE(database->Data(entry).GetString(i).empty());
 }
 }  // namespace

@@ -37,13 +37,16 @@ TEST_F(JsonLinesAnalyticsSdkTest, WritesEventsInTheGivenKeyOrderWithTheDeviceTim
     sdk.LogAppEvent("sum", 2.5, {{"z", "\"quoted\""}, {"a", "Überall"}});
     std::string t = std::to_string(test.Now());
     EXPECT_EQ(test.Now(), TempEngine::kClockStart + 33);
-    EXPECT_EQ(Lines(), (std::vector<std::string>{
-                           "{\"activate\":true,\"t\":" + t + "}",
-                           "{\"event\":\"rv_complete\",\"params\":{\"week\":\"1\",\"level\":\"4\",\"placement_type\":"
-                           "\"week_reward\"},\"t\":" + t + "}",
-                           "{\"event\":\"sum\",\"valueToSum\":2.5,\"params\":{\"z\":\"\\\"quoted\\\"\",\"a\":\"Überall\"},"
-                           "\"t\":" + t + "}",
-                       }));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{
+                  "{\"activate\":true,\"t\":" + t + "}",
+                  "{\"event\":\"rv_complete\",\"params\":{\"week\":\"1\",\"level\":\"4\",\"placement_type\":"
+                  "\"week_reward\"},\"t\":" +
+                      t + "}",
+                  "{\"event\":\"sum\",\"valueToSum\":2.5,\"params\":{\"z\":\"\\\"quoted\\\"\",\"a\":\"Überall\"},"
+                  "\"t\":" +
+                      t + "}",
+              }));
 }
 
 TEST_F(JsonLinesAnalyticsSdkTest, TextThatIsNoUtf8IsWrittenWithoutAFault) {

@@ -13,6 +13,7 @@
 #include "platform/DesktopDeviceInfo.h"
 #include "platform/Engine.h"
 #include "platform/GlRenderer.h"
+#include "platform/Log.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/RenderTypes.h"
 #include "platform/SdlWindowBackend.h"
@@ -99,6 +100,7 @@ protected:
     Pixel At(float canvasX, float canvasY) {
         Refresh();
         int x = static_cast<int>(canvasX * kScale), y = static_cast<int>(canvasY * kScale);
+        TENDRELL_ASSERT(x >= 0 && y >= 0 && x < size_.x && y < size_.y, "a point outside the frame");
         std::size_t i = (static_cast<std::size_t>(y) * size_.x + x) * 4;
         return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
     }

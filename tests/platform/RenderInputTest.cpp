@@ -216,6 +216,7 @@ TEST_F(RenderInputTest, PanelMotionShowsSlidesAndConsumesTriggers) {
     EXPECT_FLOAT_EQ(motion.MotionOf(*animator).offset.y, 0.0f);
 
     animator->SetTrigger("IsScale");
+    motion.Advance(world_.engine(), 0.01f);  // the pop starts
     motion.Advance(world_.engine(), 0.15f);
     EXPECT_FALSE(animator->IsTriggerSet("IsScale"));
     EXPECT_NEAR(motion.MotionOf(*animator).scale, 1.0f + PanelMotion::kPopScale, 0.01f) << "the top of the pop";

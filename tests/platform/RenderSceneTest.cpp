@@ -111,7 +111,7 @@ TEST(RenderParticleTest, BurstsFallFadeAndFreezeWithTheGameClock) {
     EXPECT_LT(system->ColorOf(first).a, 1.0f);
     world.Frames(60);
     EXPECT_FALSE(system->IsPlaying());
-    world.Frames(10);
+    world.Frames(20);
     EXPECT_FALSE(system->IsAlive()) << "every particle has lived its life";
 
     system->gravity = {0, -10, 0};

@@ -10,14 +10,14 @@ TEST(AnalyticsParameters, TheStandardParametersComeInTheirOrder) {
 
 TEST(AnalyticsParameters, CombineKeepsTheFirstValueOfAKeyAndTheOrderOfFirstAppearance) {
     AnalyticsParameters standard = StandardParameters(1, 4, 1);
-    AnalyticsParameters own = {{"placement_type", AnalyticsEnum{"week_reward"}}, {"level", 99}, {"week", std::string("x")}};
+    AnalyticsParameters own = {
+        {"placement_type", AnalyticsEnum{"week_reward"}}, {"level", 99}, {"week", std::string("x")}};
     AnalyticsParameters extra = {{"description", std::string("day4")}, {"placement_type", AnalyticsEnum{"other"}}};
-    EXPECT_EQ(Combine({&standard, &own, &extra}),
-              (AnalyticsParameters{{"week", 1},
-                                   {"level", 4},
-                                   {"progression", 1},
-                                   {"placement_type", AnalyticsEnum{"week_reward"}},
-                                   {"description", std::string("day4")}}));
+    EXPECT_EQ(Combine({&standard, &own, &extra}), (AnalyticsParameters{{"week", 1},
+                                                                       {"level", 4},
+                                                                       {"progression", 1},
+                                                                       {"placement_type", AnalyticsEnum{"week_reward"}},
+                                                                       {"description", std::string("day4")}}));
     EXPECT_EQ(Combine({&own, &standard}).at(1).second, AnalyticsValue(99));
     AnalyticsParameters none;
     EXPECT_TRUE(Combine({&none, &none}).empty());

@@ -25,7 +25,6 @@ protected:
             std::make_unique<JsonLinesAnalyticsSdk>(*test.engine, test.dataDir / JsonLinesAnalyticsSdk::kFileName));
         MyAnalytics::SetStandardParametersSource([] { return StandardParameters(2, 5, 1); });
     }
-    void TearDown() override { MyAnalytics::SetStandardParametersSource(nullptr); }
 
     void StartAnalytics() {
         test.scene->CreateRoot("MyAnalytics")->AddComponent<MyAnalytics>();
@@ -61,19 +60,24 @@ TEST_F(MyAnalyticsTest, OwnParametersFollowTheStandardOnesWhichKeepTheirValues) 
     test.Frames(1);
     test.lines.clear();
     MyAnalytics::LogEvent("rv_complete", {{"placement_type", AnalyticsEnum{"week_reward"}}, {"level", 77}});
-    MyAnalytics::LogEvent("RoomItemBuyed", {{"Room", AnalyticsEnum{"Living"}}, {"Item", std::string("Sofa_2")}, {"AdsItem", true}});
-    MyAnalytics::LogEvent("RoomItemBuyed", {{"Room", AnalyticsEnum{"Bath"}}, {"Item", std::string("Tub_1")}, {"Price", 450}});
+    MyAnalytics::LogEvent("RoomItemBuyed",
+                          {{"Room", AnalyticsEnum{"Living"}}, {"Item", std::string("Sofa_2")}, {"AdsItem", true}});
+    MyAnalytics::LogEvent("RoomItemBuyed",
+                          {{"Room", AnalyticsEnum{"Bath"}}, {"Item", std::string("Tub_1")}, {"Price", 450}});
     MyAnalytics::LogEvent("rateus_4_done");
     std::int64_t t = test.Now();
     auto lines = Lines();
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()),
-              (std::vector<std::string>{
-                  Event("rv_complete", R"({"week":"2","level":"5","progression":"1","placement_type":"week_reward"})", t),
-                  Event("RoomItemBuyed", R"({"week":"2","level":"5","progression":"1","Room":"Living","Item":"Sofa_2","AdsItem":"True"})", t),
-                  Event("RoomItemBuyed", R"({"week":"2","level":"5","progression":"1","Room":"Bath","Item":"Tub_1","Price":"450"})", t),
-                  Event("rateus_4_done", kStandard, t),
-              }));
+    EXPECT_EQ(
+        std::vector<std::string>(lines.begin() + 1, lines.end()),
+        (std::vector<std::string>{
+            Event("rv_complete", R"({"week":"2","level":"5","progression":"1","placement_type":"week_reward"})", t),
+            Event("RoomItemBuyed",
+                  R"({"week":"2","level":"5","progression":"1","Room":"Living","Item":"Sofa_2","AdsItem":"True"})", t),
+            Event("RoomItemBuyed",
+                  R"({"week":"2","level":"5","progression":"1","Room":"Bath","Item":"Tub_1","Price":"450"})", t),
+            Event("rateus_4_done", kStandard, t),
+        }));
     EXPECT_EQ(test.Lines(LogLevel::Info), (std::vector<std::string>{
                                               "key : placement_type, value : week_reward",
                                               "key : level, value : 77",
@@ -111,8 +115,8 @@ TEST_F(MyAnalyticsTest, EveryPauseSendsGameEndAndEveryResumeActivatesWhileGameSt
     auto lines = Lines();
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end()),
-              (std::vector<std::string>{Event("game_end", kStandard, t), Activation(t), Event("game_end", kStandard, t2),
-                                        Activation(t2)}));
+              (std::vector<std::string>{Event("game_end", kStandard, t), Activation(t),
+                                        Event("game_end", kStandard, t2), Activation(t2)}));
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& line) { return line.find("game_start") != std::string::npos; }),
               1);

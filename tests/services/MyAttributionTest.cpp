@@ -15,7 +15,8 @@ std::string Tracked(const std::string& id, std::int64_t t) {
 class MyAttributionTest : public ::testing::Test {
 protected:
     explicit MyAttributionTest(TempEngine::Options options = {}) : test(std::move(options)) {
-        auto service = std::make_unique<JsonLinesAttributionSdk>(*test.engine, test.dataDir / JsonLinesAttributionSdk::kFileName);
+        auto service =
+            std::make_unique<JsonLinesAttributionSdk>(*test.engine, test.dataDir / JsonLinesAttributionSdk::kFileName);
         sdk = service.get();
         test.engine->Provide<AttributionSdk>(std::move(service));
     }
@@ -51,7 +52,8 @@ TEST_F(MyAttributionTest, LevelEventsAreTrackedOnceStarted) {
     std::int64_t t = test.Now();
     test.Frames(1);
     MyAttribution::LogEvent("level_achieved_5");
-    EXPECT_EQ(Lines(), (std::vector<std::string>{Tracked("level_achieved_4", t), Tracked("level_achieved_5", test.Now())}));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{Tracked("level_achieved_4", t), Tracked("level_achieved_5", test.Now())}));
 }
 
 TEST_F(MyAttributionTest, DecliningErasesTheRecordsAndNothingIsRecordedAfterwardsNorInTheNextRun) {
@@ -77,7 +79,8 @@ TEST_F(MyAttributionTest, DecliningErasesTheRecordsAndNothingIsRecordedAfterward
 TEST_F(MyAttributionTest, RefusingPartnerSharingIsRecorded) {
     StartAttribution();
     sdk->DisableThirdPartySharing();
-    EXPECT_EQ(Lines(), std::vector<std::string>{"{\"thirdPartySharing\":false,\"t\":" + std::to_string(test.Now()) + "}"});
+    EXPECT_EQ(Lines(),
+              std::vector<std::string>{"{\"thirdPartySharing\":false,\"t\":" + std::to_string(test.Now()) + "}"});
 }
 
 class MyAttributionSettingsTest : public ::testing::Test {
@@ -105,9 +108,11 @@ TEST_F(MyAttributionSettingsTest, AFaultyTokenStartsNothingAndIsNeverLogged) {
 TEST_F(MyAttributionSettingsTest, TheCheckAcceptsTheAuthoredTokenAndNamesTheFieldOfAFault) {
     EXPECT_TRUE(MyAttribution::CheckContent(TempEngine::AssetsDirectory()).empty());
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"appToken": "q7wd2mkp9bz"})", "settings/attribution.json: appToken: must be twelve lowercase letters and digits"},
+        {R"({"appToken": "q7wd2mkp9bz"})",
+         "settings/attribution.json: appToken: must be twelve lowercase letters and digits"},
         {R"({"appToken": 12})", "settings/attribution.json: appToken: must be twelve lowercase letters and digits"},
-        {R"({"token": "q7wd2mkp9bzh"})", "settings/attribution.json: appToken: must be twelve lowercase letters and digits"},
+        {R"({"token": "q7wd2mkp9bzh"})",
+         "settings/attribution.json: appToken: must be twelve lowercase letters and digits"},
         {"not json", "settings/attribution.json: not a JSON object"},
     };
     for (const auto& [file, error] : cases) {

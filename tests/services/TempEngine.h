@@ -39,7 +39,9 @@ public:
         DesktopDeviceInfo::Options device;
         device.languageOverride = options.language;
         device.manualClockStartMillis = kClockStart;
-        device.manualElapsedSeconds = [] { return Engine::HasCurrent() ? Engine::Current().clock().unscaledTime() : 0.0; };
+        device.manualElapsedSeconds = [] {
+            return Engine::HasCurrent() ? Engine::Current().clock().unscaledTime() : 0.0;
+        };
         device.openUrls = false;
         auto store = std::make_unique<MemoryPreferenceStore>();
         for (const auto& [key, value] : options.storedInts) store->SetInt(key, value);

@@ -161,6 +161,90 @@ TEST_F(GameOver, ReplayAfterTheAdRollsTheAnswerBack) {
     EXPECT_EQ(play.State()["currentLevel"], 0);
 }
 
+TEST(StartPanel, TheFirstDayOfAWeekWaitsForThePlayButtonThenAsksWithThreeAnswers) {
+    PlayFixture play{{{"currentLevel", 3}, {"currentWeek", 1}}};
+    play.Wait(PlayFixture::kQuestionDelay);
+    EXPECT_TRUE(play.FlagSet("StartPanel"));
+    EXPECT_FALSE(play.FlagSet("Bars"));
+    EXPECT_FALSE(play.FlagSet("QuestionPanel"));
+    play.Run("tap StartButton");
+    EXPECT_FALSE(play.FlagSet("StartPanel"));
+    EXPECT_TRUE(play.FlagSet("Bars"));
+    EXPECT_TRUE(play.FlagSet("CoinsPanel"));
+    EXPECT_FALSE(play.FlagSet("ShowSettingsPanelButton"));
+    play.Wait(PlayFixture::kQuestionDelay);
+    // Day 4 has a rewarded answer: the three-answer layout.
+    EXPECT_TRUE(play.FlagSet("QuestionPanel", "IsShowX3"));
+    play.Run("expect active OptionRVButton");
+    play.Run("tap OptionRVButton");
+    EXPECT_TRUE(play.FlagSet("ResultPanel"));
+    EXPECT_FALSE(play.FlagSet("QuestionPanel", "IsShowX3"));
+}
+
+// Level 4 (the second day of week 1) ends with the offer of a special level.
+class SpecialOffer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        play.PlayDay(1);
+        ASSERT_TRUE(play.FlagSet("SpecialLevelOfferPanel"));
+        moneyBefore = play.State()["money"];
+    }
+    PlayFixture play{{{"currentLevel", 4}, {"currentWeek", 1}}};
+    double moneyBefore = 0;
+};
+
+TEST_F(SpecialOffer, NamesTheLevelAndTheCoinsThatComeWithIt) {
+    play.Run("expect text SpecialLevelOfferPanel/LevelNameText Kick Shana out of your house");
+    play.Run("expect text SpecialLevelOfferPanel/AdsRewardText 300");
+    play.Run("expect text SpecialLevelOfferPanel/InfoText UNLOCK A SPECIAL SCENE!");
+    play.Wait(0.1);
+    play.Run("tap StartSpecialLevelButton");  // interactable without a video
+}
+
+TEST_F(SpecialOffer, TakingItPaysTheCoinsAndStartsTheChain) {
+    play.Run("tap StartSpecialLevelButton");
+    EXPECT_EQ(play.State()["money"], moneyBefore + 300);
+    EXPECT_FALSE(play.FlagSet("SpecialLevelOfferPanel"));
+    EXPECT_EQ(play.State()["isBonusLevels"], true);
+    EXPECT_TRUE(play.FlagSet("ProgressBarBonus"));
+    EXPECT_FALSE(play.FlagSet("ProgressBar"));
+    EXPECT_EQ(play.State()["currentLevel"], 4);
+    play.Run("expect inactive BonusProgressLevels0");
+}
+
+TEST_F(SpecialOffer, DecliningGoesOnToTheNextDay) {
+    play.Run("tap NoThanksButton");
+    EXPECT_FALSE(play.FlagSet("SpecialLevelOfferPanel"));
+    EXPECT_EQ(play.State()["money"], moneyBefore);
+    EXPECT_EQ(play.State()["currentLevel"], 5);
+    EXPECT_EQ(play.State()["isBonusLevels"], false);
+}
+
+TEST(BabyNameWindow, TheNameIsStoredAndUsedFromTheNextDayOn) {
+    PlayFixture play{{{"currentLevel", 125}, {"currentWeek", 41}}};
+    play.PlayDay(1);
+    ASSERT_TRUE(play.FlagSet("BabyNamePanel"));
+    EXPECT_NE(play.Refused("tap OkButton").find("not interactable"), std::string::npos);
+    play.Run("type InputFieldText Mia");
+    int success = play.State()["haptics"]["success"];
+    play.Run("tap OkButton");
+    EXPECT_FALSE(play.FlagSet("BabyNamePanel"));
+    EXPECT_EQ(play.app->engine().preferences().GetString("babyName"), "Mia");
+    EXPECT_EQ(play.State()["babyName"], "Mia");
+    EXPECT_EQ(play.Pref("Chapter1Done"), 1);
+    EXPECT_EQ(play.State()["haptics"]["success"], success + 1);
+    EXPECT_EQ(play.State()["currentLevel"], 126);
+}
+
+TEST(OfferRestartGameWindow, ItsButtonLetsTheStoryStartAgain) {
+    PlayFixture play{{{"currentLevel", 196}, {"currentWeek", 65}}};
+    play.PlayDay(1);
+    ASSERT_TRUE(play.FlagSet("OfferRestartGamePanel"));
+    play.Run("tap RestartGame");
+    EXPECT_FALSE(play.FlagSet("OfferRestartGamePanel"));
+    EXPECT_EQ(play.State()["currentLevel"], 0);
+}
+
 TEST(RateUsFromTheQueue, NeverMarksItSeenAndTheQueueGoesOnAtOnce) {
     PlayFixture play{{{"currentLevel", 9}, {"currentWeek", 3}}};
     play.Wait(0.5);

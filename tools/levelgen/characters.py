@@ -1,0 +1,294 @@
+"""The story's people as soft toy figures built from the engine's shapes.
+
+Every figure stands on its own origin and faces +z (a level turns it to the
+camera). The heroine's belly is the transform "tummy" under "Body": the belly
+manager moves and scales it from flat (week 0) to round (week 40), so its
+mesh is a child at the transform's origin. "Head" holds the face and hair;
+hair and hat items attach there (its origin is the centre of the head, whose
+top is 0.23 above it).
+"""
+from shapes import ball, box, capsule, cone, cyl, group, node, ring, rgb, shade
+
+HEAD_Y = 1.42
+HEAD_D = 0.46
+BODY_Y = 0.9
+
+SKIN_LIGHT = rgb("f9d9c4")
+SKIN_WARM = rgb("f0c3a0")
+SKIN_TAN = rgb("d9a27e")
+SKIN_DEEP = rgb("a8714f")
+EYE = rgb("3b2437")
+BLUSH = rgb("f7a1a8")
+LIP = rgb("c85a6e")
+WHITE = rgb("fffaf5")
+
+
+def face(skin, brows, eyes=EYE, lashes=False, freckles=False, glasses=None):
+    parts = [
+        ball("Face", (0, 0, 0), HEAD_D, skin),
+        ball("EarL", (0.222, -0.01, 0.0), (0.06, 0.085, 0.05), skin),
+        ball("EarR", (-0.222, -0.01, 0.0), (0.06, 0.085, 0.05), skin),
+        ball("Nose", (0, -0.035, 0.226), 0.04, shade(skin, 0.93)),
+        ball("Mouth", (0, -0.095, 0.207), (0.065, 0.024, 0.02), LIP),
+        ball("CheekL", (0.13, -0.065, 0.182), (0.075, 0.045, 0.02), BLUSH),
+        ball("CheekR", (-0.13, -0.065, 0.182), (0.075, 0.045, 0.02), BLUSH),
+    ]
+    for side, x in (("L", 0.082), ("R", -0.082)):
+        parts.append(ball("Eye" + side, (x, 0.0, 0.207), (0.055, 0.075, 0.03), eyes, shine=0.8))
+        parts.append(ball("Shine" + side, (x + 0.012, 0.017, 0.222), 0.02, WHITE, shine=0.9))
+        parts.append(box("Brow" + side, (x, 0.078, 0.203), (0.075, 0.016, 0.02), brows, 0.008,
+                         rot=(0, 0, -8 if x > 0 else 8)))
+        if lashes:
+            parts.append(box("Lash" + side, (x + (0.03 if x > 0 else -0.03), 0.03, 0.206), (0.03, 0.01, 0.015),
+                             eyes, 0.005, rot=(0, 0, 30 if x > 0 else -30)))
+    if freckles:
+        for i, (x, y) in enumerate(((0.1, -0.04), (0.125, -0.025), (0.08, -0.05), (-0.1, -0.04), (-0.125, -0.025),
+                                   (-0.08, -0.05))):
+            parts.append(ball("Freckle%d" % i, (x, y, 0.205), 0.012, shade(skin, 0.75)))
+    if glasses:
+        parts += [ring("LensL", (0.082, 0.0, 0.232), 0.1, 0.014, glasses, rot=(90, 0, 0), shine=0.7),
+                  ring("LensR", (-0.082, 0.0, 0.232), 0.1, 0.014, glasses, rot=(90, 0, 0), shine=0.7),
+                  box("Bridge", (0, 0.005, 0.24), (0.06, 0.012, 0.012), glasses, 0.005)]
+    return parts
+
+
+def arm(side, sleeve, skin, sleeve_kind, angle=8.0, length=0.47):
+    x = 0.225 if side == "L" else -0.225
+    parts = []
+    if sleeve_kind == "short":
+        parts.append(capsule("Upper", (0, -0.19, 0), 0.1, length - 0.04, skin))
+        parts.append(ball("Sleeve", (0, -0.06, 0), (0.15, 0.18, 0.15), sleeve))
+    else:
+        parts.append(capsule("Sleeve", (0, -length / 2 + 0.02, 0), 0.115, length, sleeve))
+        parts.append(cyl("Cuff", (0, -length + 0.05, 0), 0.11, 0.04, shade(sleeve, 0.9)))
+    parts.append(ball("Hand", (0, -length + 0.01, 0.01), (0.1, 0.11, 0.1), skin))
+    return group("Arm" + side, parts, pos=(x, 0.19, 0), rot=(0, 0, angle if side == "L" else -angle))
+
+
+HIP_Y = 0.58
+
+
+def legs(color, shoe):
+    """Two legs hung from the hips, so a pose can swing them forward to sit."""
+    parts = []
+    for side, x in (("L", 0.085), ("R", -0.085)):
+        leg = [capsule("Thigh", (0, -0.27, 0), 0.115, 0.56, color),
+               box("Shoe", (0, -0.535, 0.035), (0.13, 0.09, 0.22), shoe, 0.04, shine=0.4)]
+        parts.append(group("Leg" + side, leg, pos=(x, HIP_Y, 0)))
+    return group("Legs", parts)
+
+
+def torso(color, width=0.4, depth=0.27, height=0.46, belly=0.0):
+    parts = [box("Torso", (0, 0.02, 0), (width, height, depth), color, 0.12)]
+    if belly:
+        parts.append(ball("Paunch", (0, -0.12, 0.07), (width * 0.95, 0.36, depth + belly), color))
+    return parts
+
+
+# The head nods a little on its own, the body breathes.
+HEAD_SWAY = {"type": "IdleBreath", "breathAmount": 0.0, "swayDegrees": 4.0, "tiltDegrees": 2.5, "swaySpeed": 0.8}
+
+
+def figure(name, body, head, legs_group, root_scale=1.0, breath=0.014, extra_root=None):
+    root = node(name, scale=root_scale if root_scale != 1.0 else None,
+                components=[{"type": "Animator", "controller": "Idle"},
+                            {"type": "IdleBreath", "breathAmount": breath}],
+                children=[legs_group, group("Body", body, pos=(0, BODY_Y, 0)),
+                          node("Head", (0, HEAD_Y, 0), components=[HEAD_SWAY], children=head)] + (extra_root or []))
+    root.pop("name")
+    return {"name": name, "root": root}
+
+
+# ---------------------------------------------------------------------------
+# The heroine
+
+def anna():
+    hair = rgb("a4482b")
+    hair_light = shade(hair, 1.18)
+    dress = rgb("f4a7b5")
+    dress_dark = shade(dress, 0.9)
+    body = torso(dress, width=0.39) + [
+        cone("Skirt", (0, -0.23, 0), 0.64, 0.62, dress, depth=0.5),
+        ring("Hem", (0, -0.52, 0), 0.6, 0.05, WHITE, shine=0.3),
+        box("Collar", (0, 0.22, 0.06), (0.22, 0.05, 0.14), WHITE, 0.025),
+        ball("Bow", (0, 0.18, 0.145), (0.08, 0.05, 0.04), rgb("e0668f")),
+        cyl("Neck", (0, 0.27, 0), 0.1, 0.1, SKIN_LIGHT),
+        node("tummy", (0, -0.1, 0.06), scale=(0.9, 0.9, 0.35),
+             children=[ball("Bump", (0, 0, 0), 0.34, dress_dark)]),
+        arm("L", dress, SKIN_LIGHT, "short"),
+        arm("R", dress, SKIN_LIGHT, "short"),
+    ]
+    hair_parts = [
+        ball("Cap", (0, 0.065, -0.045), (0.5, 0.49, 0.5), hair),
+        ball("Fringe", (0.03, 0.15, 0.1), (0.42, 0.17, 0.28), hair, rot=(-18, 0, -8)),
+        ball("Swoop", (0.11, 0.125, 0.155), (0.2, 0.1, 0.12), hair_light, rot=(0, 0, -25)),
+        box("Back", (0, -0.2, -0.1), (0.46, 0.5, 0.2), hair, 0.09),
+        capsule("LockL", (0.205, -0.15, 0.03), 0.1, 0.4, hair, rot=(0, 0, 4)),
+        capsule("LockR", (-0.205, -0.15, 0.03), 0.1, 0.4, hair, rot=(0, 0, -4)),
+        ball("Curl", (0, -0.44, -0.1), (0.42, 0.12, 0.2), hair_light),
+        ball("ClipA", (-0.16, 0.17, 0.13), 0.06, rgb("ffd36e"), shine=0.6),
+        ball("ClipB", (-0.2, 0.15, 0.1), 0.05, rgb("ffd36e"), shine=0.6),
+    ]
+    head = face(SKIN_LIGHT, shade(hair, 0.8), lashes=True) + [group("Hair", hair_parts)]
+    return figure("Anna", body, head, legs(SKIN_LIGHT, rgb("e0668f")))
+
+
+# ---------------------------------------------------------------------------
+# The people around her
+
+def henry():
+    hair = rgb("6b4530")
+    shirt = rgb("8fc1e3")
+    trousers = rgb("3d4f7a")
+    body = torso(shirt, width=0.43, depth=0.29) + [
+        box("Belt", (0, -0.2, 0), (0.42, 0.06, 0.28), rgb("6b4530"), 0.03),
+        box("Hips", (0, -0.3, 0), (0.4, 0.2, 0.27), trousers, 0.09),
+        box("CollarL", (0.055, 0.22, 0.11), (0.1, 0.04, 0.08), WHITE, 0.02, rot=(0, 0, -20)),
+        box("CollarR", (-0.055, 0.22, 0.11), (0.1, 0.04, 0.08), WHITE, 0.02, rot=(0, 0, 20)),
+        ball("Pocket", (0.1, 0.08, 0.14), (0.09, 0.08, 0.02), shade(shirt, 0.92)),
+        cyl("Neck", (0, 0.27, 0), 0.11, 0.1, SKIN_WARM),
+        arm("L", shirt, SKIN_WARM, "long", angle=7),
+        arm("R", shirt, SKIN_WARM, "long", angle=7),
+    ]
+    hair_parts = [
+        ball("Cap", (0, 0.075, -0.04), (0.49, 0.43, 0.49), hair),
+        ball("Quiff", (0.04, 0.19, 0.11), (0.28, 0.13, 0.2), hair, rot=(-15, 0, -10)),
+        ball("SideL", (0.19, 0.02, -0.02), (0.1, 0.2, 0.26), hair),
+        ball("SideR", (-0.19, 0.02, -0.02), (0.1, 0.2, 0.26), hair),
+        ball("Stubble", (0, -0.12, 0.15), (0.26, 0.1, 0.12), shade(SKIN_WARM, 0.88)),
+    ]
+    head = face(SKIN_WARM, shade(hair, 0.8)) + [group("Hair", hair_parts)]
+    return figure("Henry", body, head, legs(trousers, rgb("7a4b33")), root_scale=1.08)
+
+
+def shana():
+    hair = rgb("9b6fd6")
+    top = rgb("ffd05c")
+    skirt = rgb("ff6f91")
+    body = torso(top, width=0.38, height=0.42) + [
+        box("Stripe", (0, 0.02, 0.135), (0.3, 0.06, 0.02), rgb("4fc7b8"), 0.02),
+        box("Stripe2", (0, -0.09, 0.135), (0.3, 0.05, 0.02), rgb("ff6f91"), 0.02),
+        cone("Skirt", (0, -0.3, 0), 0.56, 0.34, skirt, depth=0.46),
+        ball("Dot1", (0.12, -0.38, 0.19), 0.05, WHITE),
+        ball("Dot2", (-0.1, -0.34, 0.16), 0.05, WHITE),
+        ball("Dot3", (0.0, -0.43, 0.22), 0.05, WHITE),
+        cyl("Neck", (0, 0.26, 0), 0.1, 0.1, SKIN_TAN),
+        arm("L", top, SKIN_TAN, "short", angle=12),
+        arm("R", top, SKIN_TAN, "short", angle=12),
+        ring("BangleL", (0.0, -0.02, 0), 0.1, 0.03, rgb("4fc7b8")),
+    ]
+    hair_parts = [
+        ball("Cap", (0, 0.07, -0.04), (0.5, 0.47, 0.5), hair),
+        ball("Fringe", (0, 0.15, 0.11), (0.4, 0.14, 0.25), hair, rot=(-20, 0, 0)),
+        ball("BunL", (0.17, 0.22, -0.02), 0.19, hair),
+        ball("BunR", (-0.17, 0.22, -0.02), 0.19, hair),
+        ring("TieL", (0.14, 0.17, -0.02), 0.1, 0.04, rgb("4fc7b8"), rot=(0, 0, -40)),
+        ring("TieR", (-0.14, 0.17, -0.02), 0.1, 0.04, rgb("ffd05c"), rot=(0, 0, 40)),
+        ring("HoopL", (0.228, -0.09, 0.0), 0.09, 0.02, rgb("ffcf4d"), rot=(0, 0, 90), shine=0.8),
+        ring("HoopR", (-0.228, -0.09, 0.0), 0.09, 0.02, rgb("ffcf4d"), rot=(0, 0, 90), shine=0.8),
+    ]
+    head = face(SKIN_TAN, shade(hair, 0.6), lashes=True, freckles=True) + [group("Hair", hair_parts)]
+    return figure("Shana", body, head, legs(rgb("4fc7b8"), rgb("ff8a3d")), root_scale=0.97)
+
+
+def hans():
+    hair = rgb("c9b27c")
+    suit = rgb("4a4f63")
+    body = torso(suit, width=0.47, depth=0.31, height=0.5, belly=0.06) + [
+        box("Shirt", (0, 0.13, 0.13), (0.14, 0.2, 0.05), WHITE, 0.02),
+        box("Tie", (0, 0.06, 0.165), (0.06, 0.26, 0.02), rgb("d9475e"), 0.015),
+        box("Knot", (0, 0.2, 0.165), (0.06, 0.05, 0.03), rgb("b83349"), 0.015),
+        box("LapelL", (0.08, 0.12, 0.15), (0.06, 0.22, 0.03), shade(suit, 0.85), 0.015, rot=(0, 0, -18)),
+        box("LapelR", (-0.08, 0.12, 0.15), (0.06, 0.22, 0.03), shade(suit, 0.85), 0.015, rot=(0, 0, 18)),
+        box("Hips", (0, -0.3, 0), (0.44, 0.24, 0.29), suit, 0.1),
+        ball("Button", (0, -0.1, 0.22), 0.03, shade(suit, 0.6), shine=0.7),
+        box("Hanky", (0.13, 0.13, 0.16), (0.07, 0.03, 0.02), rgb("ffd05c"), 0.01),
+        cyl("Neck", (0, 0.28, 0), 0.12, 0.1, SKIN_WARM),
+        arm("L", suit, SKIN_WARM, "long", angle=9),
+        arm("R", suit, SKIN_WARM, "long", angle=9),
+    ]
+    hair_parts = [
+        ball("Cap", (0, 0.09, -0.05), (0.48, 0.4, 0.48), hair),
+        box("Slick", (0.02, 0.2, 0.05), (0.4, 0.08, 0.32), hair, 0.04, rot=(-12, 0, -6)),
+        ball("Moustache", (0, -0.068, 0.215), (0.12, 0.03, 0.03), shade(hair, 0.8)),
+    ]
+    head = face(SKIN_WARM, shade(hair, 0.7), glasses=rgb("2f2a3a")) + [group("Hair", hair_parts)]
+    return figure("Hans", body, head, legs(suit, rgb("2d2a33")), root_scale=1.05)
+
+
+def conrad():
+    grey = rgb("d9d9de")
+    cardigan = rgb("b07a55")
+    trousers = rgb("d6c3a1")
+    body = torso(cardigan, width=0.44, depth=0.3, belly=0.04) + [
+        box("Shirt", (0, 0.12, 0.125), (0.13, 0.2, 0.05), rgb("e8f0d8"), 0.02),
+        ball("Button1", (0, 0.0, 0.175), 0.03, rgb("6b4530")),
+        ball("Button2", (0, -0.1, 0.17), 0.03, rgb("6b4530")),
+        box("Hips", (0, -0.3, 0), (0.42, 0.22, 0.28), trousers, 0.1),
+        cyl("Neck", (0, 0.27, 0), 0.11, 0.1, SKIN_LIGHT),
+        arm("L", cardigan, SKIN_LIGHT, "long", angle=8),
+        arm("R", cardigan, SKIN_LIGHT, "long", angle=8),
+    ]
+    hair_parts = [
+        ball("Crown", (0, 0.02, -0.09), (0.44, 0.38, 0.34), grey),
+        ball("TuftL", (0.2, 0.03, -0.02), (0.1, 0.15, 0.2), grey),
+        ball("TuftR", (-0.2, 0.03, -0.02), (0.1, 0.15, 0.2), grey),
+        capsule("Moustache", (0, -0.062, 0.212), 0.045, 0.16, grey, rot=(0, 0, 90)),
+        box("BrowL2", (0.085, 0.09, 0.2), (0.085, 0.024, 0.02), grey, 0.01),
+        box("BrowR2", (-0.085, 0.09, 0.2), (0.085, 0.024, 0.02), grey, 0.01),
+        cyl("Cap", (0, 0.17, 0.0), 0.44, 0.1, rgb("8a9a6b"), rot=(-8, 0, 0)),
+        box("Peak", (0, 0.14, 0.2), (0.3, 0.03, 0.14), rgb("7a8a5d"), 0.015, rot=(-8, 0, 0)),
+    ]
+    head = face(SKIN_LIGHT, grey, glasses=rgb("8a6a4a")) + [group("Hair", hair_parts)]
+    return figure("Conrad", body, head, legs(trousers, rgb("6b4530")), root_scale=1.03, breath=0.011)
+
+
+def jim():
+    hair = rgb("e38b3c")
+    hoodie = rgb("7fcf8b")
+    jeans = rgb("5e7fb8")
+    body = torso(hoodie, width=0.42, depth=0.29, height=0.48) + [
+        box("Pocket", (0, -0.1, 0.14), (0.24, 0.1, 0.03), shade(hoodie, 0.9), 0.03),
+        ball("Hood", (0, 0.2, -0.13), (0.34, 0.18, 0.16), shade(hoodie, 0.92)),
+        capsule("StringL", (0.05, 0.12, 0.15), 0.015, 0.14, WHITE),
+        capsule("StringR", (-0.05, 0.12, 0.15), 0.015, 0.14, WHITE),
+        box("Hips", (0, -0.3, 0), (0.4, 0.2, 0.27), jeans, 0.09),
+        cyl("Neck", (0, 0.27, 0), 0.1, 0.1, SKIN_LIGHT),
+        arm("L", hoodie, SKIN_LIGHT, "long", angle=10),
+        arm("R", hoodie, SKIN_LIGHT, "long", angle=10),
+    ]
+    hair_parts = [ball("Cap", (0, 0.08, -0.04), (0.49, 0.43, 0.49), hair)]
+    for i, (x, z, tilt) in enumerate(((0.0, 0.08, 0), (0.12, 0.04, -25), (-0.12, 0.04, 25), (0.06, -0.08, -12),
+                                      (-0.06, -0.08, 12), (0.0, 0.16, 0))):
+        hair_parts.append(cone("Spike%d" % i, (x, 0.25, z), 0.13, 0.16, hair, rot=(10 if z > 0.1 else 0, 0, tilt)))
+    head = face(SKIN_LIGHT, shade(hair, 0.8), freckles=True) + [group("Hair", hair_parts)]
+    return figure("Jim", body, head, legs(jeans, WHITE), root_scale=1.04)
+
+
+def dr_rose():
+    hair = rgb("3d2a3a")
+    coat = rgb("fbfbf8")
+    scrubs = rgb("6fc9c2")
+    body = torso(scrubs, width=0.38) + [
+        box("Coat", (0, 0.0, -0.01), (0.42, 0.5, 0.29), coat, 0.12),
+        cone("CoatTail", (0, -0.3, -0.01), 0.56, 0.56, coat, depth=0.42),
+        box("LapelL", (0.07, 0.12, 0.14), (0.06, 0.22, 0.03), shade(coat, 0.93), 0.015, rot=(0, 0, -16)),
+        box("LapelR", (-0.07, 0.12, 0.14), (0.06, 0.22, 0.03), shade(coat, 0.93), 0.015, rot=(0, 0, 16)),
+        box("Badge", (0.12, 0.06, 0.15), (0.08, 0.05, 0.02), rgb("f4a7b5"), 0.01),
+        ring("Stethoscope", (0, 0.17, 0.04), 0.26, 0.03, rgb("5a6b7a"), rot=(20, 0, 0), shine=0.6),
+        cyl("Chest", (0.05, 0.0, 0.17), 0.07, 0.02, rgb("b8c4cc"), rot=(90, 0, 0), shine=0.9),
+        cyl("Neck", (0, 0.27, 0), 0.1, 0.1, SKIN_DEEP),
+        arm("L", coat, SKIN_DEEP, "long", angle=8),
+        arm("R", coat, SKIN_DEEP, "long", angle=8),
+    ]
+    hair_parts = [
+        ball("Cap", (0, 0.07, -0.045), (0.5, 0.47, 0.5), hair),
+        ball("Fringe", (-0.04, 0.15, 0.1), (0.42, 0.15, 0.27), hair, rot=(-18, 0, 10)),
+        ball("Bun", (0, 0.18, -0.2), 0.2, hair),
+        ball("Rose", (0.12, 0.2, -0.12), 0.08, rgb("e0668f")),
+    ]
+    head = face(SKIN_DEEP, shade(hair, 0.9), lashes=True) + [group("Hair", hair_parts)]
+    return figure("DrRose", body, head, legs(scrubs, rgb("f4f4f4")))
+
+
+ALL = {"Anna": anna, "Henry": henry, "Shana": shana, "Hans": hans, "Conrad": conrad, "Jim": jim, "DrRose": dr_rose}
