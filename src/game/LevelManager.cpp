@@ -31,11 +31,16 @@ void LevelManager::DestroyCurrentLevel() {
     m_currentLevel = nullptr;
 }
 
-bool LevelManager::IsBonusTemplate(const std::string& levelTemplate) {
-    const Template* source = Engine::Current().templates().Load(levelTemplate);
-    if (!source || !source->root.contains("components")) return false;
-    for (const auto& component : source->root["components"])
-        if (component.value("type", "") == "Level") return component.value("isBonusLevel", false);
+bool LevelManager::TemplateFlag(const std::string& levelTemplate, const char* field) {
+    const Template* source = levelTemplate.empty() ? nullptr : Engine::Current().templates().Load(levelTemplate);
+    if (!source || !source->root.contains("components") || !source->root["components"].is_array()) return false;
+    for (const auto& component : source->root["components"]) {
+        if (!component.is_object()) continue;
+        auto type = component.find("type");
+        if (type == component.end() || !type->is_string() || type->get<std::string>() != "Level") continue;
+        auto value = component.find(field);
+        return value != component.end() && value->is_boolean() && value->get<bool>();
+    }
     return false;
 }
 

@@ -30,8 +30,9 @@ public:
     static bool IsFirstLevelOfWeek();
     static bool IsLastLevelOfWeek();
     void OnLowMemory() {}
-    // Whether the template at this path is a bonus level (read from its Level).
-    static bool IsBonusTemplate(const std::string& levelTemplate);
+    // A bool field of the Level on a template's root, read without building it.
+    static bool TemplateFlag(const std::string& levelTemplate, const char* field);
+    static bool IsBonusTemplate(const std::string& levelTemplate) { return TemplateFlag(levelTemplate, "isBonusLevel"); }
     int slotCount() const { return static_cast<int>(m_levelTemplateList.size()); }
 
 private:

@@ -4,7 +4,6 @@
 #include "game/LevelManager.h"
 #include "game/MainData.h"
 #include "platform/Image.h"
-#include "platform/TemplateLibrary.h"
 #include "ui/UiFactory.h"
 
 namespace {
@@ -14,12 +13,8 @@ constexpr int kSlots = ProgressTrimesterPanel::kWeeksPerTrimester + 1;
 
 // Whether the level template at this index of the list offers a special level.
 bool OffersSpecialLevel(const LevelManager& levels, int index) {
-    if (index < 0 || index >= levels.slotCount() || levels.m_levelTemplateList[index].empty()) return false;
-    const Template* source = Engine::Current().templates().Load(levels.m_levelTemplateList[index]);
-    if (!source || !source->root.contains("components")) return false;
-    for (const auto& component : source->root["components"])
-        if (component.value("type", "") == "Level") return component.value("isSpecialBonusOnEnd", false);
-    return false;
+    if (index < 0 || index >= levels.slotCount()) return false;
+    return LevelManager::TemplateFlag(levels.m_levelTemplateList[index], "isSpecialBonusOnEnd");
 }
 }  // namespace
 

@@ -345,7 +345,7 @@ TEST_F(Flow, AnAnswerTheLevelDoesNotHaveIsLoggedAndIgnored) {
     Pass("wait 7\n");
     GameManager::Instance()->OnClick_Option(3);  // day 1 has two answers
     Pass("expect state money 100\n" + ExpectStats(100, 100, 100) +
-         "expect pref progressCounter 0\n"
+         "expect pref progressCounter (none)\n"
          "expect flag ResultPanel IsShow false\n"
          "expect flag QuestionPanel IsShow true\n");
     bool logged = false;
@@ -760,6 +760,8 @@ struct BrokenContent {
     std::function<void(const ContentCopy&)> edit;
     const char* message;  // the error names the file and the field
 };
+
+void PrintTo(const BrokenContent& content, std::ostream* out) { *out << content.name; }
 
 class ContentCheckTest : public ::testing::TestWithParam<BrokenContent> {};
 

@@ -14,8 +14,10 @@
 #include "ui/effects/EffectsCoffeeManager.h"
 #include "ui/effects/EffectsManager.h"
 #include "ui/effects/EffectsScript.h"
+#include "ui/effects/FigurePose.h"
 #include "ui/effects/IdleBreath.h"
 #include "ui/effects/LevelCompleteExplosion.h"
+#include "ui/effects/LevelMood.h"
 
 using Json = nlohmann::json;
 
@@ -125,6 +127,18 @@ void RegisterEffectsTypes(ComponentRegistry& registry) {
         .Field("swayDegrees", &IdleBreath::swayDegrees)
         .Field("swaySpeed", &IdleBreath::swaySpeed)
         .Field("tiltDegrees", &IdleBreath::tiltDegrees);
+    registry.Register<FigurePose>()
+        .Field("armOutL", &FigurePose::armOutL)
+        .Field("armOutR", &FigurePose::armOutR)
+        .Field("armLiftL", &FigurePose::armLiftL)
+        .Field("armLiftR", &FigurePose::armLiftR)
+        .Field("legLift", &FigurePose::legLift)
+        .Field("poseWoman", &FigurePose::poseWoman);
+    registry.Register<LevelMood>()
+        .Field("lightColor", &LevelMood::lightColor)
+        .Field("lightIntensity", &LevelMood::lightIntensity)
+        .Field("ambientColor", &LevelMood::ambientColor)
+        .Field("ambientIntensity", &LevelMood::ambientIntensity);
     registry.Register<SwipeManager>();
 }
 
