@@ -161,9 +161,11 @@ private:
         label->bold = bold;
         return *label;
     }
-    void Icon(SceneObject& parent, const char* name, glm::vec2 centre, float size, const char* sprite) {
+    void Icon(SceneObject& parent, const char* name, glm::vec2 centre, float size, const char* sprite,
+              glm::vec4 tint = Palette::kWhite) {
         auto* image = Widget(parent, name, centre, {size, size}).AddComponent<Image>();
         image->sprite = sprite;
+        image->color = tint;
         image->raycastTarget = false;
     }
     void StatBar(SceneObject& hud, const char* name, float x, const char* sprite, glm::vec4 color, float fill) {
@@ -173,7 +175,9 @@ private:
         bar.fillAmount = fill;
         bar.sceneObject().AddComponent<Animator>();
         Panel(hud, (std::string(name) + "Badge").c_str(), {x, 428}, {96, 96}, Palette::kWhite, 48);
-        Icon(hud, (std::string(name) + "Icon").c_str(), {x, 428}, 60, sprite);
+        Icon(hud, (std::string(name) + "Icon").c_str(), {x, 428}, 60, sprite, color);
+        Label(hud, (std::string(name) + "Value").c_str(), {x + 120, 480}, {200, 44}, std::to_string(int(fill * 150)), 30,
+              Palette::kPlumSoft, true);
     }
     void Choice(SceneObject& panel, const char* name, float y, const std::string& text, glm::vec4 color, const char* sprite) {
         Image& back = Panel(panel, name, {540, y}, {820, 132}, color, 66);
@@ -188,11 +192,18 @@ private:
         hud.AddComponent<UiRect>()->Stretch();
 
         Panel(hud, "CoinsPanel", {230, 130}, {380, 110}, Palette::kWhite, 55);
-        Icon(hud, "CoinIcon", {105, 130}, 80, "icons/coin");
+        Icon(hud, "CoinIcon", {105, 130}, 80, "icons/coin", Hex(0xf5c04a));
+        Label(hud, "ChangeMoney", {230, 215}, {200, 50}, "+50", 40, Hex(0x3fb68b), true);
         Label(hud, "CoinsText", {250, 130}, {200, 90}, "1,250", 54, Palette::kPlum, true).alignment = TextAlignment::Left;
         Image& settings = Panel(hud, "SettingsButton", {960, 130}, {110, 110}, Palette::kWhite, 55);
         settings.sceneObject().AddComponent<Button>();
-        Icon(hud, "SettingsIcon", {960, 130}, 64, "icons/settings");
+        Icon(hud, "SettingsIcon", {960, 130}, 64, "icons/settings", Palette::kPlumSoft);
+        const char* corner[] = {"icons/shop", "icons/home", "icons/gift"};
+        for (int i = 0; i < 3; ++i) {
+            Image& round = Panel(hud, "CornerButton", {960, 560.0f + 130.0f * i}, {104, 104}, Palette::kWhite, 52);
+            round.sceneObject().AddComponent<Button>();
+            Icon(round.sceneObject(), "Icon", {960, 560.0f + 130.0f * i}, 60, corner[i], Palette::kRose);
+        }
 
         Panel(hud, "ProgressBar", {540, 285}, {800, 96}, Palette::kWhite, 48);
         Label(hud, "CurrentWeek", {200, 285}, {90, 80}, "3", 48, Palette::kPlum, true);
@@ -216,6 +227,8 @@ private:
         Choice(panel, "Option1Button", 1410, "Sounds lovely!", Palette::kMint, nullptr);
         Choice(panel, "Option2Button", 1565, "Maybe next month", Palette::kCoral, nullptr);
         Choice(panel, "Option3Button", 1720, "Let's plan it together", Hex(0xb58cd9), "icons/video");
+        Panel(panel, "AdTag", {890, 1672}, {96, 48}, Hex(0xf5c04a), 24);
+        Label(panel, "AdText", {890, 1672}, {90, 44}, "FREE", 26, Palette::kWhite, true);
 
         SceneObject& confetti = Widget(hud, "Confetti", {540, 960}, {10, 10});
         auto* burst = confetti.AddComponent<ParticleSystem>();

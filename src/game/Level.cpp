@@ -76,20 +76,28 @@ void Level::StartLevel() {
     }
     const LevelData& data = *levelData;
     bool dialog = data.isDialog, thought = data.isThought, rv = data.isHaveRVOption;
+    // A level replaced before its talk is due (a development jump) shows nothing more.
+    int level = LevelManager::Instance()->levelsCreated();
+    auto stillPlayed = [level] { return LevelManager::Instance()->levelsCreated() == level; };
     if (dialog) {
         hud->dialogText->text = data.DialogText();
         hud->dialogNameText->text = PersonOrHeroine(data.DialogPersonNameText());
-        CoroutineActions::ExecuteAction(questionStartDelay - 3, [] { UIManager::Instance()->ShowDialogPanel(); });
+        CoroutineActions::ExecuteAction(questionStartDelay - 3, [stillPlayed] {
+            if (stillPlayed()) UIManager::Instance()->ShowDialogPanel();
+        });
     }
     if (thought) {
         hud->thoughtText->text = data.ThoughtText();
         hud->thoughtNameText->text = PersonOrHeroine(data.ThoughtPersonNameText());
-        CoroutineActions::ExecuteAction(questionStartDelay - 3, [] { UIManager::Instance()->ShowThoughtPanel(); });
+        CoroutineActions::ExecuteAction(questionStartDelay - 3, [stillPlayed] {
+            if (stillPlayed()) UIManager::Instance()->ShowThoughtPanel();
+        });
     }
     CoroutineActions::ExecuteAction(cameraMoveDelay, [] {
         if (CameraController* camera = CameraController::Instance()) camera->StartMove();
     });
-    CoroutineActions::ExecuteAction(questionStartDelay, [dialog, thought, rv] {
+    CoroutineActions::ExecuteAction(questionStartDelay, [dialog, thought, rv, stillPlayed] {
+        if (!stillPlayed()) return;
         UIManager* ui = UIManager::Instance();
         if (dialog) ui->HideDialogPanel();
         if (thought) ui->HideThoughtPanel();

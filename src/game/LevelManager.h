@@ -34,7 +34,11 @@ public:
     static bool TemplateFlag(const std::string& levelTemplate, const char* field);
     static bool IsBonusTemplate(const std::string& levelTemplate) { return TemplateFlag(levelTemplate, "isBonusLevel"); }
     int slotCount() const { return static_cast<int>(m_levelTemplateList.size()); }
+    // Counts the levels created; a level's timers compare it to know the
+    // level they belong to is still the one played.
+    int levelsCreated() const { return levelsCreated_; }
 
 private:
+    int levelsCreated_ = 0;
     void Instantiate(const std::string& levelTemplate, SceneObject* parent);
 };

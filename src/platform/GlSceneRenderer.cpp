@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -25,14 +26,18 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec4 vShadow;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv;
+    // Looked up a little off the surface, against shadow acne.
+    vShadow = uShadowMatrix * vec4(world.xyz + normalize(vNormal) * 0.03, 1.0);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -42,6 +47,9 @@ precision highp float;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+in vec4 vShadow;
+uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform vec3 uLightDirection;
@@ -53,6 +61,19 @@ uniform vec3 uCameraPosition;
 uniform float uShininess;
 uniform vec2 uFog;
 out vec4 outColor;
+
+// 1 in the light, 0 in full shadow, soft at the edges.
+float Lit() {
+    if (uShadowStrength <= 0.0) return 1.0;
+    vec3 p = vShadow.xyz / vShadow.w;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    vec2 texel = 1.5 / vec2(textureSize(uShadowMap, 0));
+    float sum = 0.0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y) sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * texel, p.z - 0.002));
+    return mix(1.0, sum / 9.0, uShadowStrength);
+}
+
 void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
@@ -64,17 +85,30 @@ void main() {
     float wrap = clamp(dot(n, l) * 0.5 + 0.5, 0.0, 1.0);
     float diffuse = wrap * wrap;
     vec3 skyFill = mix(uSkyBottom, uSkyTop, n.y * 0.5 + 0.5);
-    vec3 light = uAmbient * mix(vec3(1.0), skyFill * 1.15, 0.45) + uLightColor * diffuse * 0.62;
+    float lit = Lit();
+    vec3 ambient = uAmbient * mix(vec3(1.0), skyFill * 1.15, 0.45) * (0.88 + 0.12 * lit);
+    vec3 light = ambient + uLightColor * diffuse * 0.55 * lit;
     vec3 color = albedo.rgb * light;
     float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 3.0);
     color += rim * 0.22 * mix(vec3(1.0), uSkyTop, 0.5);
     vec3 h = normalize(l + v);
     float gloss = pow(clamp(dot(n, h), 0.0, 1.0), mix(8.0, 96.0, uShininess)) * uShininess;
-    color += uLightColor * gloss * 0.55;
+    color += uLightColor * gloss * 0.55 * lit;
     float fog = smoothstep(uFog.x, uFog.y, length(uCameraPosition - vWorld));
     color = mix(color, uSkyBottom, fog * 0.6);
     outColor = vec4(min(color, vec3(1.0)) * albedo.a, albedo.a);
 }
+)";
+
+const char* kShadowVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uLightModel;
+void main() { gl_Position = uLightModel * vec4(aPosition, 1.0); }
+)";
+
+const char* kShadowFragment = R"(#version 300 es
+precision mediump float;
+void main() {}
 )";
 
 const char* kSkyVertex = R"(#version 300 es
@@ -106,6 +140,10 @@ void main() {
 )";
 
 constexpr float kFogStart = 30.0f, kFogEnd = 150.0f;
+constexpr int kShadowSize = 1536;
+// The shadowed region: a ball of this radius this far ahead of the camera.
+constexpr float kShadowRadius = 9.0f, kShadowAhead = 6.0f;
+constexpr float kShadowStrength = 0.7f;
 
 bool UnderCanvas(const SceneObject& object) {
     for (const SceneObject* at = &object; at; at = at->parent())
@@ -125,9 +163,11 @@ const Sky* SkyOf(const Engine& engine, const Camera& camera) {
 struct GlSceneRenderer::Lighting {
     glm::vec3 direction{-0.35f, -0.8f, 0.5f};
     glm::vec3 color{1.0f, 0.96f, 0.92f};
-    glm::vec3 ambient{0.47f, 0.42f, 0.48f};
+    glm::vec3 ambient{0.56f, 0.50f, 0.58f};
     glm::vec3 skyTop = glm::vec3(Palette::kSkyTop);
     glm::vec3 skyBottom = glm::vec3(Palette::kSkyBottom);
+    glm::mat4 shadowMatrix{1.0f};
+    float shadowStrength = 0.0f;
 };
 
 GlSceneRenderer::GlSceneRenderer(GlMeshCache& meshes, GlTextureCache& textures, GlParticleBatch& particles)
@@ -136,12 +176,33 @@ GlSceneRenderer::GlSceneRenderer(GlMeshCache& meshes, GlTextureCache& textures, 
 GlSceneRenderer::~GlSceneRenderer() {
     glDeleteVertexArrays(1, &emptyVertexArray_);
     glDeleteTextures(1, &whiteTexture_);
+    glDeleteFramebuffers(1, &shadowFramebuffer_);
+    glDeleteTextures(1, &shadowTexture_);
 }
 
 bool GlSceneRenderer::Init() {
     meshProgram_ = GlProgram::Create("mesh", kMeshVertex, kMeshFragment);
     skyProgram_ = GlProgram::Create("sky", kSkyVertex, kSkyFragment);
-    if (!meshProgram_ || !skyProgram_) return false;
+    shadowProgram_ = GlProgram::Create("shadow", kShadowVertex, kShadowFragment);
+    if (!meshProgram_ || !skyProgram_ || !shadowProgram_) return false;
+    glGenTextures(1, &shadowTexture_);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+    GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    shadowsWork_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glGenVertexArrays(1, &emptyVertexArray_);
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture_);
@@ -212,6 +273,11 @@ void GlSceneRenderer::DrawMeshes(const std::vector<MeshRenderer*>& meshes, const
     meshProgram_->Set("uCameraPosition", eye);
     meshProgram_->Set("uFog", glm::vec2(kFogStart, kFogEnd));
     meshProgram_->Set("uTexture", 0);
+    meshProgram_->Set("uShadowMap", 1);
+    meshProgram_->Set("uShadowMatrix", lighting.shadowMatrix);
+    meshProgram_->Set("uShadowStrength", lighting.shadowStrength);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -248,8 +314,47 @@ void GlSceneRenderer::DrawMeshes(const std::vector<MeshRenderer*>& meshes, const
     glFrontFace(GL_CCW);
 }
 
+void GlSceneRenderer::DrawShadows(const std::vector<MeshRenderer*>& meshes, const Camera& camera, Lighting& lighting) {
+    if (!shadowsWork_ || meshes.empty()) return;
+    const Transform& view = camera.sceneObject().transform();
+    glm::vec3 centre = view.Position() + view.Forward() * kShadowAhead;
+    glm::vec3 direction = glm::normalize(lighting.direction);
+    glm::vec3 up = std::abs(direction.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    glm::mat4 lightView = glm::lookAt(centre - direction * (kShadowRadius * 3.0f), centre, up);
+    glm::mat4 lightProjection =
+        glm::ortho(-kShadowRadius, kShadowRadius, -kShadowRadius, kShadowRadius, 0.1f, kShadowRadius * 6.0f);
+    glm::mat4 toLight = lightProjection * lightView;
+
+    GLint framebuffer = 0, viewport[4];
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+    glViewport(0, 0, kShadowSize, kShadowSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    shadowProgram_->Use();
+    for (MeshRenderer* mesh : meshes) {
+        if (mesh->color.a < 0.5f) continue;
+        shadowProgram_->Set("uLightModel", toLight * mesh->sceneObject().transform().WorldMatrix());
+        const GlMeshCache::Mesh& gpu = meshes_.Get(mesh->primitive, mesh->roundness);
+        glBindVertexArray(gpu.vertexArray);
+        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+    glBindVertexArray(0);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    // From world space to the shadow map's 0..1 texture and depth range.
+    glm::mat4 toTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+    lighting.shadowMatrix = toTexture * toLight;
+    lighting.shadowStrength = kShadowStrength;
+}
+
 void GlSceneRenderer::DrawScene(const Engine& engine, const Camera& camera) {
-    DrawSky(engine, camera);
     Lighting lighting = LightingOf(engine);
     if (const Sky* sky = SkyOf(engine, camera)) {
         lighting.skyTop = glm::vec3(sky->topColor);
@@ -260,6 +365,8 @@ void GlSceneRenderer::DrawScene(const Engine& engine, const Camera& camera) {
     std::vector<MeshRenderer*> meshes;
     for (MeshRenderer* mesh : engine.FindObjectsOfType<MeshRenderer>())
         if (mesh->enabled() && !mesh->drawOverUi) meshes.push_back(mesh);
+    DrawShadows(meshes, camera, lighting);
+    DrawSky(engine, camera);
     DrawMeshes(meshes, camera, lighting);
 
     const Transform& view = camera.sceneObject().transform();

@@ -16,7 +16,8 @@ class MeshRenderer;
 
 // Draws the 3D scene seen by the main camera: a gradient sky (or the
 // camera's clear colour), the meshes with soft wrapped diffuse light, sky
-// fill, a rim glow and a little gloss, then the particles of the scene.
+// fill, a rim glow, a little gloss and soft shadows from the light, then
+// the particles of the scene.
 class GlSceneRenderer {
 public:
     GlSceneRenderer(GlMeshCache& meshes, GlTextureCache& textures, GlParticleBatch& particles);
@@ -34,6 +35,8 @@ private:
     struct Lighting;
     void DrawSky(const Engine& engine, const Camera& camera);
     void DrawMeshes(const std::vector<MeshRenderer*>& meshes, const Camera& camera, const Lighting& lighting);
+    // Renders the light's depth map of the meshes and points lighting at it.
+    void DrawShadows(const std::vector<MeshRenderer*>& meshes, const Camera& camera, Lighting& lighting);
     Lighting LightingOf(const Engine& engine) const;
 
     GlMeshCache& meshes_;
@@ -41,6 +44,9 @@ private:
     GlParticleBatch& particles_;
     std::unique_ptr<GlProgram> meshProgram_;
     std::unique_ptr<GlProgram> skyProgram_;
+    std::unique_ptr<GlProgram> shadowProgram_;
+    unsigned int shadowFramebuffer_ = 0, shadowTexture_ = 0;
+    bool shadowsWork_ = false;
     unsigned int emptyVertexArray_ = 0;
     unsigned int whiteTexture_ = 0;
 };

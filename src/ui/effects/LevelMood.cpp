@@ -23,7 +23,7 @@ bool Held() { return holder.generation == Engine::Generation() && holder.owner &
 }  // namespace
 
 void LevelMood::OnEnable() {
-    Light* light = Engine::Current().FindObjectOfType<Light>();
+    Light* light = Engine::Current().FindObjectOfType<Light>(true);
     if (!light) return;
     if (!Held() || holder.light != light) {
         holder = {Engine::Generation(), this, light, light->color, light->intensity, light->ambientColor,
@@ -38,9 +38,12 @@ void LevelMood::OnEnable() {
 
 void LevelMood::OnDisable() {
     if (!Held() || holder.owner != this) return;
-    holder.light->color = holder.color;
-    holder.light->intensity = holder.intensity;
-    holder.light->ambientColor = holder.ambient;
-    holder.light->ambientIntensity = holder.ambientIntensity;
     holder.owner = nullptr;
+    // The light may be going with the scene: only a live one is given back its look.
+    Light* light = Engine::Current().FindObjectOfType<Light>(true);
+    if (light != holder.light) return;
+    light->color = holder.color;
+    light->intensity = holder.intensity;
+    light->ambientColor = holder.ambient;
+    light->ambientIntensity = holder.ambientIntensity;
 }
