@@ -70,6 +70,8 @@ void ContentCheck::CheckChain(const std::string& start, const std::string& where
             return;
         }
         if (!level->isBonusLevel) return;
+        // A bonus level without its talk never asks its question: the chain would stop there.
+        if (!level->levelData) report.errors.push_back(source->file + ": levelData: not set");
         if (level->nextLevel.empty()) {
             report.errors.push_back(source->file + ": nextLevel: a bonus level needs the level played next");
             return;

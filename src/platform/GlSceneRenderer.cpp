@@ -163,7 +163,7 @@ const Sky* SkyOf(const Engine& engine, const Camera& camera) {
 struct GlSceneRenderer::Lighting {
     glm::vec3 direction{-0.35f, -0.8f, 0.5f};
     glm::vec3 color{1.0f, 0.96f, 0.92f};
-    glm::vec3 ambient{0.56f, 0.50f, 0.58f};
+    glm::vec3 ambient{0.62f, 0.58f, 0.60f};
     glm::vec3 skyTop = glm::vec3(Palette::kSkyTop);
     glm::vec3 skyBottom = glm::vec3(Palette::kSkyBottom);
     glm::mat4 shadowMatrix{1.0f};

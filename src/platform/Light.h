@@ -12,7 +12,7 @@ class Light : public Component {
 public:
     glm::vec4 color{1.0f, 0.96f, 0.92f, 1.0f};
     float intensity = 1.0f;
-    glm::vec4 ambientColor{0.78f, 0.70f, 0.80f, 1.0f};
+    glm::vec4 ambientColor{0.86f, 0.80f, 0.84f, 1.0f};
     float ambientIntensity = 0.72f;
 
     glm::vec3 Direction() const { return sceneObject().transform().Forward(); }

@@ -10,6 +10,12 @@
 
 #include "platform/Log.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under X11, SDL talks to input methods over D-Bus, and libdbus keeps a
+// buffer for the whole process that the leak checker would report at exit.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
 namespace {
 // The GL driver stays loaded once a context has existed: its one-time
 // allocations stay reachable and a later context starts faster.
@@ -96,6 +102,8 @@ SdlWindowBackend::~SdlWindowBackend() {
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The last user of SDL also closes what SDL opened for all (D-Bus).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 glm::ivec2 SdlWindowBackend::drawableSize() const {

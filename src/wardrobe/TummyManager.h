@@ -12,9 +12,10 @@ public:
     float tummySize = 0;
     Transform* tummyTr = nullptr;
     Transform* tummyGarderobeTr = nullptr;
-    glm::vec3 normalPos{0.0f}, pregnantPos{0.0f, 0.0f, 0.08f};
-    glm::vec3 normalRot{0.0f}, pregnantRot{0.0f};
-    glm::vec3 normalScale{1.0f, 1.0f, 0.4f}, pregnantScale{1.25f, 1.2f, 1.35f};
+    // Fitted to the heroine's figure: the belly sits under "Body", flat inside the dress at week 0.
+    glm::vec3 normalPos{0.0f, -0.1f, 0.06f}, pregnantPos{0.0f, -0.13f, 0.14f};
+    glm::vec3 normalRot{0.0f}, pregnantRot{-6.0f, 0.0f, 0.0f};
+    glm::vec3 normalScale{0.9f, 0.9f, 0.35f}, pregnantScale{1.15f, 1.1f, 1.45f};
 
     void Initialize();
     void SetTummy();

@@ -185,7 +185,9 @@ TEST_F(Flow, AWeekEndsWithThePlainRewardAndTheNextWeekStartsFresh) {
                              "expect state currentLevel 3\n"
                              "expect pref currentLevel 3\n"
                              "expect state currentWeek 1\n"
-                             "expect pref currentWeek 1\n" +
+                             "expect pref currentWeek 1\n"
+                             "expect text CurrentWeekText 2\n"
+                             "expect text NextWeekText 3\n" +
                              ExpectStats(100, 100, 100) +
                              "expect pref motherMood 100\n"
                              "expect pref progressCounter 0\n"
@@ -591,6 +593,20 @@ TEST_F(Flow, ARestartMidWeekRestoresTheDayTheStatsAndTheWeekBar) {
     Pass(Day(1) + "expect flag WeekRewardPanel IsShow true\nexpect state money 50\n");
 }
 
+TEST_F(Flow, ARestartWithTheGameOverOpenReplaysTheDayWithTheFailingStats) {
+    Launch();
+    Pass(kLostFirstWeek);
+    game.reset();
+    Launch();
+    Pass("wait 3\n"
+         "expect state currentLevel 2\n" +
+         ExpectStats(115, 0, 90) +
+         "expect flag GameOverPanel IsShow false\n" +
+         Day(1) +  // baby health +25 brings the day through
+         "expect state babyHealth 25\n"
+         "expect flag WeekRewardPanel IsShow true\n");
+}
+
 TEST_F(Flow, ARestartInsideTheBonusChainDropsTheChainsChanges) {
     Launch(SourceAssets(), {{"currentLevel", 4}, {"currentWeek", 1}});
     Pass(Day(2) + "tap StartSpecialLevelButton\n" + Day(1) + "expect state levelName Bonus 2(Clone)\n");
@@ -800,13 +816,16 @@ const BrokenContent kBrokenContent[] = {
      "story/levels/LevelData_Day04.json: options: a level with isHaveRVOption needs 3 answers, has 2"},
     {"ASpecialOfferWithoutItsNextLevel",
      [](const ContentCopy& c) { c.EditLevel("Level 5", [](Json& l) { l.erase("nextLevel"); }); },
-     "Levels/Level 5.json: nextLevel: a level with isSpecialBonusOnEnd needs the bonus level to start"},
+     "templates/Levels/Level 5.json: nextLevel: a level with isSpecialBonusOnEnd needs the bonus level to start"},
     {"ABonusChainThatLoops",
      [](const ContentCopy& c) { c.EditLevel("Bonus 2", [](Json& l) { l["nextLevel"] = "Levels/Bonus 1"; }); },
-     "Levels/Level 5.json: nextLevel: the bonus chain never reaches a level that is not a bonus level"},
+     "templates/Levels/Level 5.json: nextLevel: the bonus chain never reaches a level that is not a bonus level"},
+    {"ABonusLevelWithoutItsTalk",
+     [](const ContentCopy& c) { c.EditLevel("Bonus 1", [](Json& l) { l.erase("levelData"); }); },
+     "templates/Levels/Bonus 1.json: levelData: not set"},
     {"AMissingStoryRecord",
      [](const ContentCopy& c) { c.EditLevel("Level 7", [](Json& l) { l["levelData"] = "LevelData_Day99"; }); },
-     "levelData: no story record \"LevelData_Day99\""},
+     "templates/Levels/Level 7.json: root/components[0] (Level): levelData: no story record \"LevelData_Day99\""},
     {"AMissingTemplate",
      [](const ContentCopy& c) { c.EditLevelList([](Json& levels) { levels[20] = "Levels/Level 99"; }); },
      "resources/Levels/WorkLevels.json: levels[20]: no template \"Levels/Level 99\""},

@@ -109,7 +109,6 @@ def anna():
     dress_dark = shade(dress, 0.9)
     body = torso(dress, width=0.39) + [
         cone("Skirt", (0, -0.23, 0), 0.64, 0.62, dress, depth=0.5),
-        ring("Hem", (0, -0.52, 0), 0.6, 0.05, WHITE, shine=0.3),
         box("Collar", (0, 0.22, 0.06), (0.22, 0.05, 0.14), WHITE, 0.025),
         ball("Bow", (0, 0.18, 0.145), (0.08, 0.05, 0.04), rgb("e0668f")),
         cyl("Neck", (0, 0.27, 0), 0.1, 0.1, SKIN_LIGHT),

@@ -2,7 +2,7 @@
 
 Sizes are in world units (the shapes are one unit across before scaling).
 A rounded box gets its corner radius in world units; the template stores it
-relative to the box's smallest side, so thin slabs keep soft edges.
+relative to the box's middle side (the shape's radius scales with the box).
 """
 
 
@@ -48,8 +48,10 @@ def mesh(name, primitive, pos, size, color, rot=None, shine=None, children=None)
 
 def box(name, pos, size, color, radius=0.04, rot=None, shine=None, children=None):
     """A rounded box; radius is the corner radius in world units."""
-    smallest = max(min(size), 1e-3)
-    roundness = min(0.5, radius / smallest)
+    # The corner radius scales with each side: measured against the middle
+    # side, the broad faces keep their radius and thin slabs stay flat.
+    middle = max(sorted(size)[1], 1e-3)
+    roundness = min(0.5, radius / middle)
     return node(name, pos, rot, size, components=[renderer("roundedBox", color, roundness, shine)], children=children)
 
 
