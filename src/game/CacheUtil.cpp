@@ -1,21 +1,14 @@
 #include "game/CacheUtil.h"
 
-#include <cstdint>
-
-#include "platform/Engine.h"
+#include "platform/EngineStatic.h"
 
 namespace {
 PreferenceStore& Store() { return Engine::Current().preferences(); }
 }  // namespace
 
 CacheUtil::Maps& CacheUtil::maps() {
-    static Maps maps;
-    static std::uint64_t generation = 0;
-    if (generation != Engine::Generation()) {
-        maps = Maps{};
-        generation = Engine::Generation();
-    }
-    return maps;
+    static EngineStatic<Maps> maps;
+    return maps.Get();
 }
 
 std::string CacheUtil::Get(const std::string& key, const std::string& defaultValue) {

@@ -7,6 +7,7 @@
 #include "game/CacheUtil.h"
 #include "localization/LabelIndex.h"
 #include "localization/LanguageTag.h"
+#include "platform/EngineStatic.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -15,18 +16,13 @@ using Json = nlohmann::json;
 
 // Reset with every engine.
 struct Globals {
-    std::uint64_t generation = 0;
     bool isHasLanguagePP = false;
     int defaultLanguage = -1;
 };
 
 Globals& G() {
-    static Globals globals;
-    if (globals.generation != Engine::Generation()) {
-        globals = Globals{};
-        globals.generation = Engine::Generation();
-    }
-    return globals;
+    static EngineStatic<Globals> globals;
+    return globals.Get();
 }
 
 // A string member of an object; empty when absent or of another type.

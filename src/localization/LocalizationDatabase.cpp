@@ -9,6 +9,7 @@
 #include "game/CacheUtil.h"
 #include "localization/LanguageTag.h"
 #include "localization/LocalizationStaticText.h"
+#include "platform/EngineStatic.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -22,7 +23,6 @@ constexpr const char* kLanguageNames[kLanguageCount] = {
 
 // The statics of the database, reset with every engine.
 struct Globals {
-    std::uint64_t generation = 0;
     LocalizationDatabase* instance = nullptr;
     bool isGlobalLanguageInited = false;
     int globalLanguageNum = 0;
@@ -30,12 +30,8 @@ struct Globals {
 };
 
 Globals& G() {
-    static Globals globals;
-    if (globals.generation != Engine::Generation()) {
-        globals = Globals{};
-        globals.generation = Engine::Generation();
-    }
-    return globals;
+    static EngineStatic<Globals> globals;
+    return globals.Get();
 }
 
 std::size_t CountAt(const std::string& text) {

@@ -8,6 +8,7 @@
 
 #include "localization/LabelIndex.h"
 #include "localization/LocalizationDatabase.h"
+#include "platform/EngineStatic.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/TextLabel.h"
@@ -16,17 +17,12 @@ namespace {
 using Json = nlohmann::json;
 
 struct Globals {
-    std::uint64_t generation = 0;
     LocalizationStaticText* instance = nullptr;
 };
 
 Globals& G() {
-    static Globals globals;
-    if (globals.generation != Engine::Generation()) {
-        globals = Globals{};
-        globals.generation = Engine::Generation();
-    }
-    return globals;
+    static EngineStatic<Globals> globals;
+    return globals.Get();
 }
 
 // "Panel/Widget" or deeper: at least two parts, none empty.

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/CoroutineActions.h"
+#include "platform/EngineStatic.h"
 #include "platform/AnalyticsSdk.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -10,18 +11,13 @@
 namespace {
 // The statics of the wrapper, reset with every engine.
 struct Globals {
-    std::uint64_t generation = 0;
     MyAnalytics* instance = nullptr;
     std::function<AnalyticsParameters()> standardParameters;
 };
 
 Globals& G() {
-    static Globals globals;
-    if (globals.generation != Engine::Generation()) {
-        globals = Globals{};
-        globals.generation = Engine::Generation();
-    }
-    return globals;
+    static EngineStatic<Globals> globals;
+    return globals.Get();
 }
 
 AnalyticsSdk* Sdk() { return Engine::Current().Service<AnalyticsSdk>(); }

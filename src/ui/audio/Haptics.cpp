@@ -1,17 +1,10 @@
 #include "ui/audio/Haptics.h"
 
-#include <cstdint>
-
-#include "platform/Engine.h"
+#include "platform/EngineStatic.h"
 
 std::function<bool()>& Haptics::Gate() {
-    static std::function<bool()> gate;
-    static std::uint64_t generation = 0;
-    if (generation != Engine::Generation()) {
-        gate = nullptr;
-        generation = Engine::Generation();
-    }
-    return gate;
+    static EngineStatic<std::function<bool()>> gate;
+    return gate.Get();
 }
 
 void Haptics::SetVibrationGate(std::function<bool()> gate) { Gate() = std::move(gate); }
