@@ -44,6 +44,12 @@ bool ReadPoint(const ScriptRunner::Arguments& words, std::size_t at, glm::vec2& 
 }
 
 void AddScriptCommands(ScriptRunner& runner, Engine& engine) {
+    // How much drawing the run has done: a still screen draws nothing.
+    runner.AddStateField("render", [&engine]() -> nlohmann::json {
+        auto* renderer = engine.Service<GlRenderer>();
+        if (!renderer) return nullptr;
+        return {{"framesDrawn", renderer->framesDrawn()}, {"wantsFrames", renderer->wantsFrames()}};
+    });
     runner.AddCommand("screenshot", [&engine](const ScriptRunner::Arguments&, const std::string& rest, std::string& error) {
         auto* renderer = engine.Service<GlRenderer>();
         if (!renderer) return (error = "nothing is drawn: run with --render", false);

@@ -10,6 +10,7 @@
 #include "platform/Light.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Palette.h"
+#include "platform/ParticleSystem.h"
 #include "platform/TextLabel.h"
 
 namespace {
@@ -145,6 +146,23 @@ TEST_F(RenderFrameTest, MainCameraSeesTheSceneFromItsOwnSide) {
     glm::vec3 projected = eye.GetComponent<Camera>()->WorldToCanvasPoint(cube.transform().Position());
     EXPECT_GT(projected.x, 540.0f);
     EXPECT_TRUE(red(At(projected.x, projected.y)));
+}
+
+TEST_F(RenderFrameTest, ParticlesDrawAsSoftSpotsOnTheCanvasAndInTheScene) {
+    auto& spot = world().Widget("Confetti", {500, 500, 80, 80});
+    auto* confetti = spot.AddComponent<ParticleSystem>();
+    confetti->burstCount = 1;
+    confetti->startSpeed = 0.0f;
+    confetti->gravity = glm::vec3(0.0f);
+    confetti->lifetime = 100.0f;
+    confetti->startSize = confetti->endSize = 120.0f;
+    confetti->startColor = confetti->endColor = {0.9f, 0.1f, 0.3f, 1.0f};
+    confetti->Play();
+    world().Frames(1);
+    auto pink = [](Pixel p) { return p.r > 200 && p.g < 120; };
+    EXPECT_TRUE(pink(At(540, 540))) << "the spot's core, at the centre of its rectangle";
+    EXPECT_FALSE(pink(At(540 + 58, 540))) << "its soft edge fades out";
+    EXPECT_GT(Count({480, 480, 120, 120}, pink), 300);
 }
 
 TEST_F(RenderFrameTest, ScreenshotIsAPngOfTheCanvas) {

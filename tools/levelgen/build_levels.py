@@ -86,9 +86,6 @@ def position_of(spot):
 
 def character_node(name, spot):
     position = position_of(spot)
-    if spot.get("lying"):
-        # On the back, head towards the wall: the figure's own up is the room's +z.
-        position[1] += 0.16
     n = node(name, position, rotation_of(spot), template="Characters/" + name)
     components = []
     if spot.get("pose"):

@@ -46,9 +46,9 @@ def face(skin, brows, eyes=EYE, lashes=False, freckles=False, glasses=None):
                                    (-0.08, -0.05))):
             parts.append(ball("Freckle%d" % i, (x, y, 0.205), 0.012, shade(skin, 0.75)))
     if glasses:
-        parts += [ring("LensL", (0.082, 0.0, 0.232), 0.1, 0.014, glasses, rot=(90, 0, 0), shine=0.7),
-                  ring("LensR", (-0.082, 0.0, 0.232), 0.1, 0.014, glasses, rot=(90, 0, 0), shine=0.7),
-                  box("Bridge", (0, 0.005, 0.24), (0.06, 0.012, 0.012), glasses, 0.005)]
+        parts += [ring("LensL", (0.085, 0.0, 0.236), 0.125, 0.014, glasses, rot=(90, 0, 0), shine=0.7),
+                  ring("LensR", (-0.085, 0.0, 0.236), 0.125, 0.014, glasses, rot=(90, 0, 0), shine=0.7),
+                  box("Bridge", (0, 0.01, 0.246), (0.05, 0.014, 0.012), glasses, 0.005)]
     return parts
 
 
@@ -109,7 +109,8 @@ def anna():
     dress_dark = shade(dress, 0.9)
     body = torso(dress, width=0.39) + [
         cone("Skirt", (0, -0.23, 0), 0.64, 0.62, dress, depth=0.5),
-        box("Collar", (0, 0.22, 0.06), (0.22, 0.05, 0.14), WHITE, 0.025),
+        ball("CollarL", (0.055, 0.215, 0.1), (0.12, 0.035, 0.09), WHITE, rot=(0, 0, -18)),
+        ball("CollarR", (-0.055, 0.215, 0.1), (0.12, 0.035, 0.09), WHITE, rot=(0, 0, 18)),
         ball("Bow", (0, 0.18, 0.145), (0.08, 0.05, 0.04), rgb("e0668f")),
         cyl("Neck", (0, 0.27, 0), 0.1, 0.1, SKIN_LIGHT),
         node("tummy", (0, -0.1, 0.06), scale=(0.9, 0.9, 0.35),
@@ -140,7 +141,6 @@ def henry():
     shirt = rgb("8fc1e3")
     trousers = rgb("3d4f7a")
     body = torso(shirt, width=0.43, depth=0.29) + [
-        box("Belt", (0, -0.2, 0), (0.42, 0.06, 0.28), rgb("6b4530"), 0.03),
         box("Hips", (0, -0.3, 0), (0.4, 0.2, 0.27), trousers, 0.09),
         box("CollarL", (0.055, 0.22, 0.11), (0.1, 0.04, 0.08), WHITE, 0.02, rot=(0, 0, -20)),
         box("CollarR", (-0.055, 0.22, 0.11), (0.1, 0.04, 0.08), WHITE, 0.02, rot=(0, 0, 20)),
@@ -211,7 +211,7 @@ def hans():
         box("Slick", (0.02, 0.2, 0.05), (0.4, 0.08, 0.32), hair, 0.04, rot=(-12, 0, -6)),
         ball("Moustache", (0, -0.068, 0.215), (0.12, 0.03, 0.03), shade(hair, 0.8)),
     ]
-    head = face(SKIN_WARM, shade(hair, 0.7), glasses=rgb("2f2a3a")) + [group("Hair", hair_parts)]
+    head = face(SKIN_WARM, shade(hair, 0.7), glasses=rgb("6a5a7a")) + [group("Hair", hair_parts)]
     return figure("Hans", body, head, legs(suit, rgb("2d2a33")), root_scale=1.05)
 
 

@@ -36,10 +36,9 @@ def pan_with_fish(name, pos, rot=(0, 0, 0)):
 
 
 def apron(name):
-    return group(name, [box("Apron", (0, BODY_Y - 0.05, 0.16), (0.36, 0.6, 0.03), rgb("f4a7b5"), 0.04),
-                        box("Bib", (0, BODY_Y + 0.16, 0.15), (0.22, 0.2, 0.03), rgb("f4a7b5"), 0.03),
-                        heart("Heart", (0, BODY_Y - 0.05, 0.18), 0.1, rgb("fff6ea")),
-                        ring("Strap", (0, BODY_Y + 0.23, 0.0), 0.28, 0.03, rgb("f4a7b5"), rot=(70, 0, 0))])
+    return group(name, [box("Apron", (0, BODY_Y - 0.2, 0.155), (0.32, 0.42, 0.02), rgb("f4a7b5"), 0.05),
+                        box("Bib", (0, BODY_Y + 0.05, 0.152), (0.2, 0.2, 0.02), rgb("f4a7b5"), 0.04),
+                        heart("Heart", (0, BODY_Y - 0.18, 0.17), 0.09, rgb("fff6ea"))])
 
 
 def bathrobe(name):
@@ -49,7 +48,7 @@ def bathrobe(name):
                             rot=(0, 0, -18)),
                         box("RobeLapelR", (-0.07, BODY_Y + 0.12, 0.155), (0.07, 0.24, 0.03), WHITE, 0.015,
                             rot=(0, 0, 18)),
-                        ring("Belt", (0, BODY_Y - 0.15, 0), 0.44, 0.05, WHITE, rot=(0, 0, 0))])
+                        box("Belt", (0, BODY_Y - 0.12, 0.145), (0.3, 0.05, 0.03), WHITE, 0.015)])
 
 
 def pickle_jar(name, pos):
@@ -197,8 +196,8 @@ MOODS = {
                   "ambientColor": [0.8, 0.66, 0.72, 1.0], "ambientIntensity": 0.58},
     "evening": {"lightColor": [1.0, 0.74, 0.6, 1.0], "lightIntensity": 0.85, "ambientColor": [0.62, 0.55, 0.78, 1.0],
                 "ambientIntensity": 0.55},
-    "night": {"lightColor": [0.6, 0.68, 1.0, 1.0], "lightIntensity": 0.45, "ambientColor": [0.38, 0.38, 0.66, 1.0],
-              "ambientIntensity": 0.55},
+    "night": {"lightColor": [0.62, 0.7, 1.0, 1.0], "lightIntensity": 0.5, "ambientColor": [0.42, 0.42, 0.7, 1.0],
+              "ambientIntensity": 0.62},
     "dim": {"lightColor": [0.78, 0.82, 1.0, 1.0], "lightIntensity": 0.6, "ambientColor": [0.55, 0.58, 0.78, 1.0],
             "ambientIntensity": 0.55},
 }
@@ -250,8 +249,8 @@ STAGING = {
     "LevelData_Day06": {
         "mood": "night",
         "cast": {"Anna": {"at": (0.0, 1.2, 180), "y": 0.05, "pose": dict(SIT, armLiftR=70.0, armLiftL=35.0)},
-                 "Henry": {"at": (0.85, 0.5, 180), "lying": True}},
-        "props": [box("Covers", (0.42, 0.72, 0.85), (1.75, 0.16, 1.0), rgb("c3a6e8"), 0.07),
+                 "Henry": {"at": (0.85, 0.55, 180), "y": 0.74, "lying": True}},
+        "props": [box("Covers", (0.45, 0.76, 1.05), (1.8, 0.18, 1.4), rgb("c3a6e8"), 0.08),
                   zzz("Zzz", (1.05, 1.15, 1.9)),
                   phone_glow("Phone", (0.0 - 0.2, 1.02, 1.2 - 0.35))],
     },
@@ -295,17 +294,17 @@ STAGING = {
     "LevelData_Day11": {
         "mood": "afternoon",
         "cast": {"Anna": {"at": (-0.3, 0.3, 170)},
-                 "Hans": {"at": (0.7, 0.5, 210), "pose": {"armLiftL": 75.0},
-                          "props": [ticket("Ticket", (0.3, 1.0, 0.45), rot=(-10, 0, 10))]}},
+                 "Hans": {"at": (0.7, 0.5, 210), "pose": {"armLiftL": 50.0, "armOutL": 20.0},
+                          "props": [ticket("Ticket", (0.36, 0.78, 0.4), rot=(-30, 0, 10))]}},
         "anna_pose": {"armLiftL": 30.0, "armOutL": -30.0, "armLiftR": 20.0, "armOutR": -22.0},
     },
     "LevelData_Day12": {
         "mood": "sunny",
         "cast": {"Anna": {"at": (-0.3, 0.3, 175)},
                  "Henry": {"at": (-1.05, 0.8, 150), "pose": {"armOutR": 25.0}},
-                 "Conrad": {"at": (0.45, 0.9, 128), "pose": {"armLiftL": 70.0},
+                 "Conrad": {"at": (0.38, 0.9, 128), "pose": {"armLiftL": 70.0},
                             "props": [colour_card("Card", (0.3, 1.05, 0.45), rgb("9fd8b5"))]},
-                 "Jim": {"at": (1.25, 0.55, 238), "pose": {"armLiftR": 70.0},
+                 "Jim": {"at": (1.08, 0.6, 238), "pose": {"armLiftR": 70.0},
                          "props": [colour_card("Card", (-0.3, 1.05, 0.45), rgb("f4a7b5"))]}},
         "props": [paint_tin("TinA", (-0.6, 0, -0.2), rgb("9fd8b5")), paint_tin("TinB", (-0.85, 0, -0.05),
                                                                                rgb("f4a7b5")),
