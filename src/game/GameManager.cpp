@@ -278,9 +278,11 @@ void GameManager::RestartWeek() {
     CacheUtil::Set("GiftDressPP_", std::string());
     data.currentLevel = data.currentWeek * 3;
     Store().SetInt("currentLevel", data.currentLevel);
-    // The restarted day builds its own window queue at its end.
+    // The restarted day builds its own window queue at its end, and a week
+    // restarted from inside a bonus chain is a regular week again, whose bar lights.
     windowsToShow.clear();
     showingWindows_ = false;
+    isBonusLevels_ = false;
     Levels().CreateLevel(data.currentLevel);
     Hud().HideBonusProgressBarPanel();
 }

@@ -510,6 +510,26 @@ TEST_F(BonusChain, DecliningMovesOnToTheNextDay) {
          ExpectStats(110, 100, 90));
 }
 
+// A game over inside the chain, then the week restarted: a regular week whose bar lights again.
+TEST_F(Flow, RestartingTheWeekFromABonusLevelsGameOverLeavesTheChain) {
+    ContentCopy content;
+    content.EditRecord("LevelData_Bonus01", [](Json& record) {
+        record["options"][1]["optionChangeMotherMoodValueAggressive"] = -150;
+    });
+    Launch(content.path(), {{"currentLevel", 4}, {"currentWeek", 1}});
+    Pass(Day(2) +
+         "tap StartSpecialLevelButton\n"
+         "expect state isBonusLevels true\n" +
+         Day(2) +
+         "expect flag GameOverPanel IsShow true\n"
+         "tap RestartWeekButton\n"
+         "expect state isBonusLevels false\n"
+         "expect state currentLevel 3\n"
+         "expect flag ProgressBarBonus IsShow false\n"
+         "tap StartButton\n" +
+         Day(1) + "expect pref progressCounter 1\nexpect active ProgressLevels0\n");
+}
+
 // ---------------------------------------------------------------------------
 // The end of the first chapter and of the story
 
