@@ -134,7 +134,7 @@ private:
         sparks->endColor = {1, 0.8f, 0.5f, 0.6f};
         sparks->additive = true;
         sparks->Play();
-        sparks->Simulate(0.4f);
+        for (int frame = 0; frame < 24; ++frame) sparks->Simulate(1.0f / 60);
     }
 
     SceneObject& Widget(SceneObject& parent, const char* name, glm::vec2 centre, glm::vec2 size) {
@@ -230,6 +230,14 @@ private:
         Panel(panel, "AdTag", {890, 1672}, {96, 48}, Hex(0xf5c04a), 24);
         Label(panel, "AdText", {890, 1672}, {90, 44}, "FREE", 26, Palette::kWhite, true);
 
+        Image& thought = Panel(hud, "ThoughtPanel", {300, 700}, {420, 130}, Palette::kWhite, 65);
+        thought.sceneObject().AddComponent<Animator>()->SetBool("IsShow", true);
+        Label(thought.sceneObject(), "ThoughtText", {300, 700}, {360, 110}, "A party? Already?", 40, Palette::kPlum);
+        Panel(hud, "ThoughtDot1", {150, 790}, {44, 44}, Palette::kWhite, 22);
+        Panel(hud, "ThoughtDot2", {120, 835}, {26, 26}, Palette::kWhite, 13);
+        for (int i = 0; i < 3; ++i)
+            Label(hud, "StatChange", {210.0f + 340.0f * i, 375}, {120, 40}, i == 1 ? "-5" : "+10", 30,
+                  i == 1 ? Palette::kCoral : Hex(0x3fb68b), true);
         SceneObject& confetti = Widget(hud, "Confetti", {540, 960}, {10, 10});
         auto* burst = confetti.AddComponent<ParticleSystem>();
         burst->burstCount = 60;
@@ -238,12 +246,12 @@ private:
         burst->gravity = {0, 1200, 0};
         burst->direction = {0, -1, 0};
         burst->lifetime = 60;
-        burst->startSize = 26;
+        burst->startSize = 34;
         burst->endSize = 18;
-        burst->startColor = Hex(0xff9fb6);
-        burst->endColor = Hex(0xffd27a);
+        burst->startColor = Hex(0xff7a9c);
+        burst->endColor = Hex(0xffc94d);
         burst->Play();
-        burst->Simulate(0.25f);
+        for (int frame = 0; frame < 15; ++frame) burst->Simulate(1.0f / 60);
     }
 
     std::unique_ptr<Engine> engine_;

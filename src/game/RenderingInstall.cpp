@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/GameApp.h"
+#include "game/LevelData.h"
 #include "platform/Engine.h"
 #include "platform/GlRenderer.h"
 #include "platform/Log.h"
@@ -108,6 +109,8 @@ void InstallRendering(GameApp& app) {
             Log::Error("Nothing will be drawn: " + (error.empty() ? std::string("the renderer failed") : error));
         } else {
             renderer = drawer.get();
+            // Fonts follow the language the texts are shown in.
+            renderer->SetLanguageIndexSource(LevelData::LanguageIndex);
             engine.Provide(std::move(backend));
             engine.Provide(std::move(drawer));
             engine.SetRenderer(renderer);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 #include <glm/glm.hpp>
 
 #include "platform/PanelMotion.h"

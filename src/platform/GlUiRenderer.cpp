@@ -327,7 +327,8 @@ void GlUiRenderer::DrawParticles(const UiDrawItem& item, const Frame& frame) {
     Rect box = ToPixels(item.rect, frame.scale);
     glm::mat4 projection = glm::ortho(0.0f, static_cast<float>(frame.size.x), static_cast<float>(frame.size.y), 0.0f);
     glm::mat4 place = glm::translate(glm::mat4(1.0f), glm::vec3(box.x + box.width * 0.5f, box.y + box.height * 0.5f, 0));
-    place = glm::scale(place, glm::vec3(frame.scale * item.scale.x, frame.scale * item.scale.y, 1.0f));
+    // Flat on the canvas: depth would only clip them.
+    place = glm::scale(place, glm::vec3(frame.scale * item.scale.x, frame.scale * item.scale.y, 0.0f));
     particles_.Draw(system, projection, place, glm::vec3(frame.scale, 0, 0), glm::vec3(0, frame.scale, 0), item.alpha);
     program_->Use();
     glBindVertexArray(vertexArray_);

@@ -5,6 +5,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "platform/Animator.h"
+#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Palette.h"
 
@@ -13,6 +14,12 @@ constexpr const char* kShow = "IsShow";
 constexpr const char* kShowX3 = "IsShowX3";
 
 float Smooth(float t) { return t * t * (3.0f - 2.0f * t); }
+
+bool OnCanvas(const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->parent())
+        if (at->GetComponent<Canvas>()) return true;
+    return false;
+}
 }  // namespace
 
 bool PanelMotion::HasShowFlag(const Animator& animator) {
@@ -28,6 +35,8 @@ void PanelMotion::Advance(const Engine& engine, float seconds) {
     for (auto& [animator, state] : states_) state.seen = false;
     animating_ = false;
     for (Animator* animator : engine.FindObjectsOfType<Animator>()) {
+        // Characters' and rooms' animators keep their parameters to themselves.
+        if (!OnCanvas(animator->sceneObject())) continue;
         auto [it, added] = states_.try_emplace(animator);
         State& state = it->second;
         if (!added && state.owner != &animator->sceneObject()) state = State{};

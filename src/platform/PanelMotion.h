@@ -22,7 +22,7 @@ struct UiMotion {
 // slides up a little and fades in, and slides and fades out when both turn
 // false, then is not drawn. The triggers "IsPlus" and "IsMinus" flash it
 // mint or coral; "IsScale" pops its scale. Triggers are consumed when their
-// animation starts.
+// animation starts. Only animators on a canvas move this way.
 class PanelMotion {
 public:
     static constexpr float kShowSeconds = 0.25f;
@@ -31,7 +31,7 @@ public:
     static constexpr float kSlideDistance = 48.0f;
     static constexpr float kPopScale = 0.15f;
 
-    // Moves every active Animator's motion on by seconds of unscaled time.
+    // Moves the motion of every active Animator on a canvas on by seconds of unscaled time.
     void Advance(const Engine& engine, float seconds);
     // An Animator never advanced shows its flag at once.
     UiMotion MotionOf(const Animator& animator) const;

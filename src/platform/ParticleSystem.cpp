@@ -43,11 +43,19 @@ float ParticleSystem::Vary(float value, float fraction) {
     return value * (1.0f + spreadOf(random_));
 }
 
-glm::vec3 ParticleSystem::RandomDirection() {
+glm::vec3 ParticleSystem::RandomDirection(bool flat) {
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     glm::vec3 axis = glm::length(direction) > 0.0f ? glm::normalize(direction) : glm::vec3(0, 1, 0);
+    float spreadRadians = glm::radians(std::clamp(spread, 0.0f, 180.0f));
+    if (flat) {
+        // On the canvas: within the spread on either side, in the picture's plane.
+        glm::vec2 heading = glm::length(glm::vec2(axis)) > 0.0f ? glm::normalize(glm::vec2(axis)) : glm::vec2(0, -1);
+        float angle = (unit(random_) * 2.0f - 1.0f) * spreadRadians;
+        float c = std::cos(angle), s = std::sin(angle);
+        return {heading.x * c - heading.y * s, heading.x * s + heading.y * c, 0.0f};
+    }
     // Uniform over the spherical cap of the spread angle around the axis.
-    float cosMax = std::cos(glm::radians(std::clamp(spread, 0.0f, 180.0f)));
+    float cosMax = std::cos(spreadRadians);
     float cosTheta = 1.0f - unit(random_) * (1.0f - cosMax);
     float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
     float phi = unit(random_) * glm::two_pi<float>();
@@ -64,10 +72,11 @@ void ParticleSystem::Emit(int count) {
         seeded_ = true;
     }
     glm::vec3 origin = Origin();
+    bool flat = UnderCanvas();
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         Particle particle;
-        glm::vec3 heading = RandomDirection();
+        glm::vec3 heading = RandomDirection(flat);
         particle.position = origin + heading * (shapeRadius * std::cbrt(unit(random_)));
         particle.velocity = heading * Vary(startSpeed, speedVariation);
         particle.startSize = startSize;

@@ -20,7 +20,7 @@ struct Particle {
 // it plays. It moves on the game clock, so it stands still while the clock
 // does (a rewarded video). In the 3D scene positions and sizes are world
 // units; under a Canvas they are canvas pixels from the centre of the
-// object's rectangle, y down.
+// object's rectangle, y down, and particles fly in the canvas's plane.
 class ParticleSystem : public Component {
     TENDRELL_COMPONENT(ParticleSystem)
 public:
@@ -69,7 +69,7 @@ protected:
 
 private:
     glm::vec3 Origin() const;
-    glm::vec3 RandomDirection();
+    glm::vec3 RandomDirection(bool flat);
     float Vary(float value, float fraction);
     bool UnderCanvas() const;
 

@@ -46,9 +46,12 @@ def face(skin, brows, eyes=EYE, lashes=False, freckles=False, glasses=None):
                                    (-0.08, -0.05))):
             parts.append(ball("Freckle%d" % i, (x, y, 0.205), 0.012, shade(skin, 0.75)))
     if glasses:
-        parts += [ring("LensL", (0.085, 0.0, 0.236), 0.125, 0.014, glasses, rot=(90, 0, 0), shine=0.7),
-                  ring("LensR", (-0.085, 0.0, 0.236), 0.125, 0.014, glasses, rot=(90, 0, 0), shine=0.7),
-                  box("Bridge", (0, 0.01, 0.246), (0.05, 0.014, 0.012), glasses, 0.005)]
+        # Browline glasses: a dark rim over each clear lens, so the eyes still show.
+        lens = (0.85, 0.93, 1.0, 0.3)
+        for side, x in (("L", 0.085), ("R", -0.085)):
+            parts.append(cyl("Lens" + side, (x, -0.005, 0.232), 0.115, 0.01, lens, rot=(90, 0, 0), shine=1.0))
+            parts.append(box("Rim" + side, (x, 0.045, 0.236), (0.12, 0.022, 0.018), glasses, 0.009))
+        parts.append(box("Bridge", (0, 0.04, 0.242), (0.06, 0.014, 0.012), glasses, 0.006))
     return parts
 
 
@@ -81,7 +84,7 @@ def legs(color, shoe):
 def torso(color, width=0.4, depth=0.27, height=0.46, belly=0.0):
     parts = [box("Torso", (0, 0.02, 0), (width, height, depth), color, 0.12)]
     if belly:
-        parts.append(ball("Paunch", (0, -0.12, 0.07), (width * 0.95, 0.36, depth + belly), color))
+        parts.append(ball("Paunch", (0, -0.1, 0.0), (width * 0.92, 0.34, depth + 2 * belly), color))
     return parts
 
 
@@ -106,7 +109,6 @@ def anna():
     hair = rgb("a4482b")
     hair_light = shade(hair, 1.18)
     dress = rgb("f4a7b5")
-    dress_dark = shade(dress, 0.9)
     body = torso(dress, width=0.39) + [
         cone("Skirt", (0, -0.23, 0), 0.64, 0.62, dress, depth=0.5),
         ball("CollarL", (0.055, 0.215, 0.1), (0.12, 0.035, 0.09), WHITE, rot=(0, 0, -18)),
@@ -114,7 +116,7 @@ def anna():
         ball("Bow", (0, 0.18, 0.145), (0.08, 0.05, 0.04), rgb("e0668f")),
         cyl("Neck", (0, 0.27, 0), 0.1, 0.1, SKIN_LIGHT),
         node("tummy", (0, -0.1, 0.06), scale=(0.9, 0.9, 0.35),
-             children=[ball("Bump", (0, 0, 0), 0.34, dress_dark)]),
+             children=[ball("Bump", (0, 0, 0), 0.34, dress)]),
         arm("L", dress, SKIN_LIGHT, "short"),
         arm("R", dress, SKIN_LIGHT, "short"),
     ]
@@ -154,7 +156,6 @@ def henry():
         ball("Quiff", (0.04, 0.19, 0.11), (0.28, 0.13, 0.2), hair, rot=(-15, 0, -10)),
         ball("SideL", (0.19, 0.02, -0.02), (0.1, 0.2, 0.26), hair),
         ball("SideR", (-0.19, 0.02, -0.02), (0.1, 0.2, 0.26), hair),
-        ball("Stubble", (0, -0.12, 0.15), (0.26, 0.1, 0.12), shade(SKIN_WARM, 0.88)),
     ]
     head = face(SKIN_WARM, shade(hair, 0.8)) + [group("Hair", hair_parts)]
     return figure("Henry", body, head, legs(trousers, rgb("7a4b33")), root_scale=1.08)
@@ -192,8 +193,8 @@ def shana():
 
 def hans():
     hair = rgb("c9b27c")
-    suit = rgb("4a4f63")
-    body = torso(suit, width=0.47, depth=0.31, height=0.5, belly=0.06) + [
+    suit = rgb("55607e")
+    body = torso(suit, width=0.47, depth=0.31, height=0.5, belly=0.025) + [
         box("Shirt", (0, 0.13, 0.13), (0.14, 0.2, 0.05), WHITE, 0.02),
         box("Tie", (0, 0.06, 0.165), (0.06, 0.26, 0.02), rgb("d9475e"), 0.015),
         box("Knot", (0, 0.2, 0.165), (0.06, 0.05, 0.03), rgb("b83349"), 0.015),
@@ -208,7 +209,8 @@ def hans():
     ]
     hair_parts = [
         ball("Cap", (0, 0.09, -0.05), (0.48, 0.4, 0.48), hair),
-        box("Slick", (0.02, 0.2, 0.05), (0.4, 0.08, 0.32), hair, 0.04, rot=(-12, 0, -6)),
+        ball("Slick", (0.03, 0.17, 0.04), (0.44, 0.14, 0.36), hair, rot=(-10, 0, -6)),
+        ball("Part", (-0.1, 0.19, 0.1), (0.16, 0.06, 0.18), shade(hair, 1.12), rot=(-10, 0, 10)),
         ball("Moustache", (0, -0.068, 0.215), (0.12, 0.03, 0.03), shade(hair, 0.8)),
     ]
     head = face(SKIN_WARM, shade(hair, 0.7), glasses=rgb("6a5a7a")) + [group("Hair", hair_parts)]
@@ -274,8 +276,9 @@ def dr_rose():
         box("LapelL", (0.07, 0.12, 0.14), (0.06, 0.22, 0.03), shade(coat, 0.93), 0.015, rot=(0, 0, -16)),
         box("LapelR", (-0.07, 0.12, 0.14), (0.06, 0.22, 0.03), shade(coat, 0.93), 0.015, rot=(0, 0, 16)),
         box("Badge", (0.12, 0.06, 0.15), (0.08, 0.05, 0.02), rgb("f4a7b5"), 0.01),
-        ring("Stethoscope", (0, 0.17, 0.04), 0.26, 0.03, rgb("5a6b7a"), rot=(20, 0, 0), shine=0.6),
-        cyl("Chest", (0.05, 0.0, 0.17), 0.07, 0.02, rgb("b8c4cc"), rot=(90, 0, 0), shine=0.9),
+        capsule("TubeL", (0.065, 0.1, 0.15), 0.02, 0.24, rgb("5a6b7a"), rot=(0, 0, -14)),
+        capsule("TubeR", (-0.065, 0.1, 0.15), 0.02, 0.24, rgb("5a6b7a"), rot=(0, 0, 14)),
+        cyl("Chest", (0.0, -0.03, 0.16), 0.07, 0.02, rgb("b8c4cc"), rot=(90, 0, 0), shine=0.9),
         cyl("Neck", (0, 0.27, 0), 0.1, 0.1, SKIN_DEEP),
         arm("L", coat, SKIN_DEEP, "long", angle=8),
         arm("R", coat, SKIN_DEEP, "long", angle=8),

@@ -36,9 +36,11 @@ def pan_with_fish(name, pos, rot=(0, 0, 0)):
 
 
 def apron(name):
-    return group(name, [box("Apron", (0, BODY_Y - 0.2, 0.155), (0.32, 0.42, 0.02), rgb("f4a7b5"), 0.05),
-                        box("Bib", (0, BODY_Y + 0.05, 0.152), (0.2, 0.2, 0.02), rgb("f4a7b5"), 0.04),
-                        heart("Heart", (0, BODY_Y - 0.18, 0.17), 0.09, rgb("fff6ea"))])
+    pink = rgb("f4a7b5")
+    return group(name, [ball("Apron", (0, BODY_Y - 0.2, 0.13), (0.34, 0.5, 0.07), pink),
+                        ball("Bib", (0, BODY_Y + 0.06, 0.14), (0.22, 0.22, 0.05), pink),
+                        box("Tie", (0, BODY_Y - 0.08, 0.1), (0.44, 0.04, 0.22), pink, 0.02),
+                        heart("Heart", (0, BODY_Y - 0.2, 0.17), 0.09, rgb("fff6ea"))])
 
 
 def bathrobe(name):

@@ -25,6 +25,13 @@ glm::vec3 MoveTowards(glm::vec3 from, glm::vec3 to, float maxStep) {
     return from + delta / distance * maxStep;
 }
 
+// A uniform scale moved towards a size: every axis by the same step.
+glm::vec3 ScaleTowards(glm::vec3 scale, float size, float maxStep) {
+    float from = scale.x;
+    float to = from < size ? std::min(size, from + maxStep) : std::max(size, from - maxStep);
+    return glm::vec3(to);
+}
+
 glm::vec3 RandomUnitVector(std::mt19937& random) {
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
     for (;;) {
@@ -97,6 +104,8 @@ void EffectsManager::SpawnMoney(const glm::vec3& position, const std::string& /*
 }
 
 void EffectsManager::SpawnMoneyEffect3D(double addMoney) {
+    // Each level turns the camera its own way, so the icon's point is taken again for each burst.
+    Initialize();
     ToWorldCamera();
     Engine& engine = Engine::Current();
     SceneObject* holder = m_moneyHolderTr ? &m_moneyHolderTr->sceneObject() : nullptr;
@@ -152,11 +161,11 @@ void EffectsManager::StepBurst(Burst& burst) {
             glm::vec3 position = transform.Position();
             if (glm::distance(position, target) >= kArrivalDistance) {
                 transform.SetPosition(MoveTowards(position, target, m_speedOfFlyToIcon * step));
-                transform.localScale = MoveTowards(transform.localScale, glm::vec3(m_targetSizeDuringIconFly),
-                                                   m_changeSizeSpeed * step);
+                transform.localScale = ScaleTowards(transform.localScale, m_targetSizeDuringIconFly,
+                                                    m_changeSizeSpeed * step);
                 allDone = false;
             } else if (transform.localScale.x > kGoneScale) {
-                transform.localScale = MoveTowards(transform.localScale, glm::vec3(kVanishScale), m_disappearSpeed * step);
+                transform.localScale = ScaleTowards(transform.localScale, kVanishScale, m_disappearSpeed * step);
                 allDone = false;
             } else {
                 coin.object->SetActive(false);
