@@ -126,7 +126,8 @@ void RegisterEffectsTypes(ComponentRegistry& registry) {
         .Field("breathSpeed", &IdleBreath::breathSpeed)
         .Field("swayDegrees", &IdleBreath::swayDegrees)
         .Field("swaySpeed", &IdleBreath::swaySpeed)
-        .Field("tiltDegrees", &IdleBreath::tiltDegrees);
+        .Field("tiltDegrees", &IdleBreath::tiltDegrees)
+        .Field("settleAfter", &IdleBreath::settleAfter);
     registry.Register<FigurePose>()
         .Field("armOutL", &FigurePose::armOutL)
         .Field("armOutR", &FigurePose::armOutR)

@@ -1,5 +1,6 @@
 #include "ui/effects/IdleBreath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -18,14 +19,18 @@ void IdleBreath::OnCreate() {
 }
 
 void IdleBreath::OnFrame() {
+    if (settled_) return;
     float time = static_cast<float>(Engine::Current().clock().time());
-    float breath = std::sin(time * breathSpeed + phase_);
+    age_ += Engine::Current().clock().deltaTime();
+    float strength = std::clamp(settleAfter + 1.0f - age_, 0.0f, 1.0f);
+    settled_ = strength == 0.0f;
+    float breath = std::sin(time * breathSpeed + phase_) * strength;
+    float amount = breathAmount * breath;
     Transform& transform = sceneObject().transform();
-    transform.localScale =
-        baseScale_ * glm::vec3(1.0f - breathAmount * 0.5f * breath, 1.0f + breathAmount * breath, 1.0f - breathAmount * 0.5f * breath);
+    transform.localScale = baseScale_ * glm::vec3(1.0f - amount * 0.5f, 1.0f + amount, 1.0f - amount * 0.5f);
     if (swayDegrees == 0.0f && tiltDegrees == 0.0f) return;
-    float sway = std::sin(time * swaySpeed + phase_ * 1.7f);
-    float tilt = std::sin(time * swaySpeed * 0.73f + phase_ * 0.6f);
+    float sway = std::sin(time * swaySpeed + phase_ * 1.7f) * strength;
+    float tilt = std::sin(time * swaySpeed * 0.73f + phase_ * 0.6f) * strength;
     glm::quat yaw = glm::angleAxis(glm::radians(swayDegrees * sway), glm::vec3(0.0f, 1.0f, 0.0f));
     glm::quat roll = glm::angleAxis(glm::radians(tiltDegrees * tilt), glm::vec3(0.0f, 0.0f, 1.0f));
     transform.localRotation = baseRotation_ * yaw * roll;
