@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/LogCapture.h"
 #include "platform/Log.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/SqlitePreferenceStore.h"
@@ -32,34 +33,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-// Records every log line while alive.
-class LogCapture {
-public:
-    LogCapture()
-        : previous_(Log::SetSink([this](LogLevel level, std::string_view text) {
-              lines_.emplace_back(level, std::string(text));
-          })) {}
-    ~LogCapture() { Log::SetSink(std::move(previous_)); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    bool Has(LogLevel level, std::string_view part) const {
-        for (const auto& [lineLevel, text] : lines_) {
-            if (lineLevel == level && text.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
-    bool Empty() const { return lines_.empty(); }
-    std::string All() const {
-        std::string all;
-        for (const auto& line : lines_) all += line.second + "\n";
-        return all;
-    }
-
-private:
-    std::vector<std::pair<LogLevel, std::string>> lines_;
-    Log::Sink previous_;
-};
 
 std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
