@@ -21,11 +21,6 @@
 #include "ui/audio/AudioInstall.h"
 #include "ui/effects/EffectsInstall.h"
 
-namespace {
-// Headless runs start at the same moment every time, so saves are repeatable.
-constexpr std::int64_t kHeadlessClockStart = 1767225600000;  // 2026-01-01 00:00 UTC
-}  // namespace
-
 GameApp::GameApp(LaunchOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
@@ -52,11 +47,7 @@ void GameApp::InstallLogFile() {
 void GameApp::CreateEngine(std::unique_ptr<PreferenceStore> preferences) {
     DesktopDeviceInfo::Options device;
     device.languageOverride = options_.language;
-    if (options_.headless) {
-        device.manualClockStartMillis = kHeadlessClockStart;
-        device.manualElapsedSeconds = [] { return Engine::HasCurrent() ? Engine::Current().clock().unscaledTime() : 0.0; };
-        device.openUrls = false;
-    }
+    if (options_.headless) device = DesktopDeviceInfo::Headless(options_.language);
     EngineServices services;
     services.contentDirectory = options_.contentDirectory;
     services.dataDirectory = options_.dataDirectory;

@@ -9,9 +9,19 @@
 #include <ctime>
 #include <fstream>
 
+#include "platform/Engine.h"
 #include "platform/Log.h"
 
 DesktopDeviceInfo::DesktopDeviceInfo(Options options) : options_(std::move(options)) {}
+
+DesktopDeviceInfo::Options DesktopDeviceInfo::Headless(std::optional<std::string> language) {
+    Options options;
+    options.languageOverride = std::move(language);
+    options.manualClockStartMillis = kHeadlessClockStart;
+    options.manualElapsedSeconds = [] { return Engine::HasCurrent() ? Engine::Current().clock().unscaledTime() : 0.0; };
+    options.openUrls = false;
+    return options;
+}
 
 std::string DesktopDeviceInfo::TagFromLocale(const std::string& locale) {
     std::string tag = locale.substr(0, locale.find_first_of(".@"));

@@ -18,6 +18,10 @@ public:
         bool openUrls = true;
     };
     explicit DesktopDeviceInfo(Options options);
+    // Headless runs start at the same moment every time (2026-01-01 00:00 UTC)
+    // and follow the engine's unscaled time, so saves are repeatable; they open no URLs.
+    static constexpr std::int64_t kHeadlessClockStart = 1767225600000;
+    static Options Headless(std::optional<std::string> language);
 
     std::string LanguageTag() const override;
     std::string Model() const override;

@@ -23,7 +23,7 @@
 // log lines written while it lives.
 class TempEngine {
 public:
-    static constexpr std::int64_t kClockStart = 1767225600000;  // 2026-01-01 00:00 UTC
+    static constexpr std::int64_t kClockStart = DesktopDeviceInfo::kHeadlessClockStart;
 
     struct Options {
         std::string language = "en";
@@ -36,13 +36,7 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "tendrell-loc-XXXXXX").string();
         if (mkdtemp(pattern.data())) dataDir = pattern;
         Log::SetSink([this](LogLevel level, std::string_view text) { lines.emplace_back(level, std::string(text)); });
-        DesktopDeviceInfo::Options device;
-        device.languageOverride = options.language;
-        device.manualClockStartMillis = kClockStart;
-        device.manualElapsedSeconds = [] {
-            return Engine::HasCurrent() ? Engine::Current().clock().unscaledTime() : 0.0;
-        };
-        device.openUrls = false;
+        DesktopDeviceInfo::Options device = DesktopDeviceInfo::Headless(options.language);
         auto store = std::make_unique<MemoryPreferenceStore>();
         for (const auto& [key, value] : options.storedInts) store->SetInt(key, value);
         EngineServices services;

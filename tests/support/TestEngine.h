@@ -17,11 +17,7 @@ class TestEngine {
 public:
     explicit TestEngine(std::string language = "en") {
         Log::SetSink([this](LogLevel, std::string_view text) { lines.emplace_back(text); });
-        DesktopDeviceInfo::Options device;
-        device.languageOverride = language;
-        device.manualClockStartMillis = 1767225600000;
-        device.manualElapsedSeconds = [] { return Engine::HasCurrent() ? Engine::Current().clock().unscaledTime() : 0.0; };
-        device.openUrls = false;
+        DesktopDeviceInfo::Options device = DesktopDeviceInfo::Headless(language);
         EngineServices services;
         services.contentDirectory = AssetsDirectory();
         services.dataDirectory = std::filesystem::temp_directory_path();
