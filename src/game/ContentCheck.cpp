@@ -131,10 +131,10 @@ void ContentCheck::CheckLevels(Report& report) {
 
 ContentCheck::Report ContentCheck::Run(const std::vector<ExtraCheck>& extraChecks) {
     Report report;
-    std::vector<std::string> loadErrors;
-    auto story = StoryDatabase::Load(Engine::Current().contentDirectory(), &loadErrors);
+    Engine& engine = Engine::Current();
+    if (!engine.Service<StoryDatabase>()) engine.Provide(StoryDatabase::Load(engine.contentDirectory()));
+    const auto& loadErrors = engine.Service<StoryDatabase>()->loadErrors();
     report.errors.insert(report.errors.end(), loadErrors.begin(), loadErrors.end());
-    if (!Engine::Current().Service<StoryDatabase>()) Engine::Current().Provide(std::move(story));
     CheckRecords(report);
     CheckLevels(report);
     for (auto& check : extraChecks) check(Engine::Current().contentDirectory(), report.errors);

@@ -87,8 +87,9 @@ void GameManager::StartGame() {
 void GameManager::ApplyStatChanges(int sign) {
     const Level* level = Levels().currentLevel;
     if (!level || !level->levelData || lastOptionNum_ >= static_cast<int>(level->levelData->options.size())) return;
-    LevelOptionData::StatChange change = level->levelData->options[lastOptionNum_].Changes(MainData::Progression());
-    if (MainData::Progression() < 0 || MainData::Progression() > 2) return;
+    int progression = MainData::Progression();
+    if (progression < 0 || progression > 2) return;  // no column: money only
+    LevelOptionData::StatChange change = level->levelData->options[lastOptionNum_].Changes(progression);
     Data().SetMotherMood(sign * change.motherMood);
     Data().SetBabyHealth(sign * change.babyHealth);
     Data().SetMorality(sign * change.morality);

@@ -47,11 +47,10 @@ void MainData::AddMoney(int value, float multi, bool isAnimNeed, bool isReward) 
         if (UIManager* hud = UIManager::Instance()) hud->ChangeMoneyAnim(value, false);
 }
 
-int MainData::ApplyStat(int& stat, int delta, const char* key, const char* name) {
+void MainData::ApplyStat(int& stat, int delta, const char* key, const char* name) {
     Log(std::string(name) + " " + std::to_string(stat) + "+" + std::to_string(delta));
     stat = std::clamp(stat + delta, kStatMin, kStatMax);
     Store().SetInt(key, stat);
-    return delta;
 }
 
 void MainData::SetMotherMood(int delta) {

@@ -57,5 +57,5 @@ protected:
 private:
     void Log(const std::string& text) const;
     void PublishMoney();
-    int ApplyStat(int& stat, int delta, const char* key, const char* name);
+    void ApplyStat(int& stat, int delta, const char* key, const char* name);
 };

@@ -85,12 +85,11 @@ bool StoryDatabase::Parse(const std::string& text, LevelData& out, std::string& 
     return true;
 }
 
-std::unique_ptr<StoryDatabase> StoryDatabase::Load(const std::filesystem::path& contentDirectory,
-                                                   std::vector<std::string>* errors) {
+std::unique_ptr<StoryDatabase> StoryDatabase::Load(const std::filesystem::path& contentDirectory) {
     auto database = std::make_unique<StoryDatabase>();
-    auto report = [errors](const std::string& message) {
+    auto report = [&database](const std::string& message) {
         Log::Error("Content error: " + message);
-        if (errors) errors->push_back(message);
+        database->loadErrors_.push_back(message);
     };
     std::filesystem::path folder = contentDirectory / "story" / "levels";
     std::error_code ignored;

@@ -13,9 +13,10 @@
 // reported and left out; the rest of the story still plays.
 class StoryDatabase {
 public:
-    // Loads every record; problems go to errors (file and field) and the log.
-    static std::unique_ptr<StoryDatabase> Load(const std::filesystem::path& contentDirectory,
-                                               std::vector<std::string>* errors = nullptr);
+    // Loads every record; problems go to the log and are kept (file and field)
+    // for the content check.
+    static std::unique_ptr<StoryDatabase> Load(const std::filesystem::path& contentDirectory);
+    const std::vector<std::string>& loadErrors() const { return loadErrors_; }
 
     const LevelData* Find(const std::string& asset) const;
     const std::map<std::string, std::unique_ptr<LevelData>>& records() const { return records_; }
@@ -28,4 +29,5 @@ public:
 private:
     std::map<std::string, std::unique_ptr<LevelData>> records_;
     std::vector<std::string> mainPersonNames_;
+    std::vector<std::string> loadErrors_;
 };
