@@ -336,3 +336,27 @@ STAGING = {
         "camera": "car",
     },
 }
+
+
+# ---------------------------------------------------------------------------
+# Later days are staged in tools/levelgen/days/, one module per stretch of the
+# story, each with a DAYS dict of the same form, so that writers of different
+# weeks never edit the same file.
+
+def _load_later_days():
+    import glob
+    import importlib.util
+    import os
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "days")
+    for path in sorted(glob.glob(os.path.join(folder, "*.py"))):
+        name = "days_" + os.path.splitext(os.path.basename(path))[0]
+        loader = importlib.util.spec_from_file_location(name, path)
+        module = importlib.util.module_from_spec(loader)
+        loader.loader.exec_module(module)
+        for key, value in getattr(module, "DAYS", {}).items():
+            if key in STAGING:
+                raise SystemExit("%s stages %s again" % (path, key))
+            STAGING[key] = value
+
+
+_load_later_days()
