@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/SqlitePreferenceStore.h"
+#include "platform/engine/Log.h"
+#include "platform/store/SqlitePreferenceStore.h"
 
 namespace {
 

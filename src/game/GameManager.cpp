@@ -10,7 +10,7 @@
 #include "game/MainData.h"
 #include "services/MyAnalytics.h"
 #include "services/MyAttribution.h"
-#include "platform/TextLabel.h"
+#include "platform/widgets/TextLabel.h"
 #include "ui/UIManager.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/audio/Haptics.h"

@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
-#include "game/GameApp.h"
+#include "platform/engine/Installer.h"
 #include "game/GameManager.h"
 #include "game/LevelManager.h"
 #include "game/MainData.h"
-#include "platform/Engine.h"
-#include "platform/ScriptRunner.h"
+#include "platform/engine/Engine.h"
+#include "platform/headless/ScriptRunner.h"
 
 using Json = nlohmann::json;
 
@@ -76,15 +76,15 @@ bool DevCommand(const ScriptRunner::Arguments& words, std::string& error) {
 }
 }  // namespace
 
-void InstallGameScript(GameApp& app) {
-    app.AddScriptInstaller([&app](ScriptRunner& runner) {
+void InstallGameScript(Installer& app) {
+    app.AddScriptInstaller([](ScriptRunner& runner) {
         runner.AddStateProvider(AddGameState);
         runner.AddCommand("dev", [](const ScriptRunner::Arguments& words, const std::string&, std::string& error) {
             return DevCommand(words, error);
         });
-        runner.AddCommand("prefs", [&app](const ScriptRunner::Arguments& words, const std::string&, std::string& error) {
+        runner.AddCommand("prefs", [&runner](const ScriptRunner::Arguments& words, const std::string&, std::string& error) {
             if (words.size() != 1) return (error = "prefs (no arguments)", false);
-            app.scriptOutput() << SavedPreferences().dump() << "\n";
+            runner.output() << SavedPreferences().dump() << "\n";
             return true;
         });
     });

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 
 namespace {
 const char* const kSuffixes[] = {"",   "k",  "M", "B", "T", "Qa", "Qi", "Sx", "Sp", "Oc", "No", "Dc",

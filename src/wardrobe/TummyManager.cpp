@@ -4,7 +4,7 @@
 
 #include "game/LevelManager.h"
 #include "game/MainData.h"
-#include "platform/Animator.h"
+#include "platform/widgets/Animator.h"
 
 namespace {
 constexpr float kWeeksOfPregnancy = 40.0f;

@@ -4,8 +4,8 @@
 
 #include "game/DataTypes.h"
 #include "game/LevelData.h"
-#include "platform/Image.h"
-#include "platform/TextLabel.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/TextLabel.h"
 #include "ui/GameOverPanel.h"
 #include "ui/HudFixture.h"
 #include "ui/StarsPopup.h"

@@ -3,8 +3,8 @@
 #include <random>
 
 #include "game/DLog.h"
-#include "platform/Log.h"
-#include "platform/RecordingAudioDevice.h"
+#include "platform/engine/Log.h"
+#include "platform/headless/RecordingAudioDevice.h"
 #include "ui/audio/AudioPlayer.h"
 #include "ui/audio/SoundList.h"
 

@@ -1,6 +1,6 @@
 #include "ui/audio/Haptics.h"
 
-#include "platform/EngineStatic.h"
+#include "platform/engine/EngineStatic.h"
 
 std::function<bool()>& Haptics::Gate() {
     static EngineStatic<std::function<bool()>> gate;
