@@ -228,6 +228,7 @@ TEST(SettingsSwitches, TheImagesShowTheSwitchState) {
 
 TEST(SettingsButton, OpensTheSettingsPanelWithAPlainPulse) {
     HudFixture ui;
+    ui.hud->ShowSettingsButton();  // as the game does once a day is under way
     EXPECT_FALSE(ui.Shown("SettingsPanel"));
     ASSERT_TRUE(ui.Tap("ShowSettingsPanelButton"));
     EXPECT_TRUE(ui.Shown("SettingsPanel"));

@@ -10,6 +10,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/widgets/TextInput.h"
 #include "platform/widgets/TextLabel.h"
+#include "platform/widgets/UiDrawList.h"
+#include "platform/widgets/UiInput.h"
 
 using Json = nlohmann::json;
 
@@ -256,10 +258,7 @@ void ScriptRunner::RegisterBuiltins() {
         if (!object) return false;
         auto* button = object->GetComponent<Button>();
         if (!button) return (error = "\"" + rest + "\" has no button", false);
-        if (!button->enabled()) return (error = "the button of \"" + rest + "\" is disabled", false);
-        if (!button->interactable) return (error = "the button of \"" + rest + "\" is not interactable", false);
-        button->Click();
-        return true;
+        return Tap(*button, rest, error);
     });
     AddCommand("type", [this](const Arguments& words, const std::string& line, std::string& error) {
         if (words.size() < 2) return (error = "type NAME TEXT", false);
@@ -287,6 +286,26 @@ void ScriptRunner::RegisterBuiltins() {
     AddCommand("expect", [this](const Arguments& words, const std::string& line, std::string& error) {
         return Expect(words, line, error);
     });
+}
+
+bool ScriptRunner::Tap(Button& button, const std::string& name, std::string& error) {
+    if (!button.enabled() || !button.interactable) return (error = name + " is not interactable", false);
+    // The tap lands where a finger would: at the centre of the button as drawn
+    // now, on whatever is on top there.
+    auto* input = engine_.Service<UiInput>();
+    UiDrawList list;
+    list.Build(engine_, input ? input->motion() : nullptr);
+    const UiDrawItem* area = list.AreaOf(button);
+    if (!area || !area->interactive || area->alpha <= 0.0f || area->rect.width <= 0 || area->rect.height <= 0)
+        return (error = name + " is hidden", false);
+    glm::vec2 centre = area->rect.Centre();
+    UiHit hit = list.HitTest(centre);
+    if (hit.button == &button) {
+        button.Click();
+        return true;
+    }
+    const UiDrawItem* top = list.TopmostAt(centre);
+    return (error = name + " is covered by " + (top ? top->object->name() : std::string("nothing that takes a press")), false);
 }
 
 bool ScriptRunner::RunLine(const std::string& rawLine, std::string& error) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class Button;
 class Engine;
 class SceneObject;
 
@@ -43,6 +44,8 @@ public:
     // Finds an active object by name or by a "Parent/Child" path; "" and an
     // error when none or several match.
     SceneObject* FindActive(const std::string& path, std::string& error) const;
+    // Presses the button as a finger would; fails when it is hidden, covered or not interactable.
+    bool Tap(Button& button, const std::string& name, std::string& error);
     SceneObject* FindAny(const std::string& path, std::string& error) const;
     static Arguments Split(const std::string& line);
     static std::string Rest(const std::string& line, std::size_t wordsBefore);

@@ -98,14 +98,29 @@ void UiDrawList::Visit(SceneObject& object, const Context& parent, const PanelMo
     for (std::size_t i = 0; i < object.childCount(); ++i) Visit(*object.GetChild(i), context, motion);
 }
 
+namespace {
+bool TakesRaycasts(const UiDrawItem& item) {
+    return item.kind == UiItemKind::ButtonArea || item.kind == UiItemKind::TextInput ||
+           item.kind == UiItemKind::Toggle || item.kind == UiItemKind::Slider ||
+           (item.kind == UiItemKind::Image && static_cast<Image*>(item.component)->raycastTarget);
+}
+}  // namespace
+
+const UiDrawItem* UiDrawList::TopmostAt(glm::vec2 point) const {
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it)
+        if (it->interactive && it->rect.Contains(point) && TakesRaycasts(*it)) return &*it;
+    return nullptr;
+}
+
+const UiDrawItem* UiDrawList::AreaOf(const Button& button) const {
+    for (const UiDrawItem& item : items_)
+        if (item.kind == UiItemKind::ButtonArea && item.component == &button) return &item;
+    return nullptr;
+}
+
 UiHit UiDrawList::HitTest(glm::vec2 point) const {
-    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-        const UiDrawItem& item = *it;
-        if (!item.interactive || !item.rect.Contains(point)) continue;
-        bool takesRaycasts = item.kind == UiItemKind::ButtonArea || item.kind == UiItemKind::TextInput ||
-                             item.kind == UiItemKind::Toggle || item.kind == UiItemKind::Slider ||
-                             (item.kind == UiItemKind::Image && static_cast<Image*>(item.component)->raycastTarget);
-        if (!takesRaycasts) continue;
+    if (const UiDrawItem* top = TopmostAt(point)) {
+        const UiDrawItem& item = *top;
         // The press goes to the nearest widget at or above what was hit.
         for (SceneObject* object = item.object; object; object = object->parent()) {
             UiHit hit;
@@ -124,7 +139,6 @@ UiHit UiDrawList::HitTest(glm::vec2 point) const {
                 }
             return hit;
         }
-        return {};
     }
     return {};
 }

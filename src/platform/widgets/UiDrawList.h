@@ -56,6 +56,11 @@ public:
     // button, a toggle, a slider or a text input. An image that takes
     // raycasts above it, or a disabled button, blocks the press.
     UiHit HitTest(glm::vec2 canvasPoint) const;
+    // The topmost drawn item under the point that takes presses (a widget or
+    // an image that takes raycasts), or null.
+    const UiDrawItem* TopmostAt(glm::vec2 canvasPoint) const;
+    // The clickable area of the button as drawn now, or null when it is not drawn.
+    const UiDrawItem* AreaOf(const Button& button) const;
     // Changes whenever anything drawn changes.
     std::uint64_t Hash() const;
 

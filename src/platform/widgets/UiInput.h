@@ -51,6 +51,8 @@ public:
 
     // What a press at the point would reach now.
     UiHit HitTest(glm::vec2 canvasPoint) const;
+    // How panels move as drawn, or null when nothing is drawn.
+    const PanelMotion* motion() const { return motion_; }
 
 private:
     struct Press {

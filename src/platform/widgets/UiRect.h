@@ -12,6 +12,7 @@ struct Rect {
     bool Contains(glm::vec2 point) const {
         return point.x >= x && point.x <= x + width && point.y >= y && point.y <= y + height;
     }
+    glm::vec2 Centre() const { return {x + width * 0.5f, y + height * 0.5f}; }
 };
 
 class UiRect : public Component {
