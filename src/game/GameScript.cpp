@@ -7,26 +7,18 @@
 #include "game/LevelManager.h"
 #include "game/MainData.h"
 #include "platform/engine/Engine.h"
+#include "game/SaveKeys.h"
 #include "platform/headless/ScriptRunner.h"
 
 using Json = nlohmann::json;
 
 namespace {
-// The saved keys whose names are fixed (keys built from an item's name are left out).
-constexpr const char* kSavedKeys[] = {
-    "currentLevel", "currentWeek", "money", "motherMood", "babyHealth", "morality", "levelWeekMotherMood",
-    "levelWeekBabyHealth", "levelWeekMorality", "beginWeekMotherMood", "beginWeekBabyHealth", "beginWeekMorality",
-    "babyName", "babyGender", "isVibration", "isSoundOn", "ShowRateUs", "SkinGiftTaken", "UpgradeRoomTutorial",
-    "NextLevelButtonTutorial", "lastExitTime", "progressCounter", "RatedUs", "NotNow", "FirstShow", "Chapter1Done",
-    "SFX", "DressPP_", "GiftDressPP_", "WomanHairWearing", "WomanHatWearing", "GDPR_accepted",
-    "GDPRAnalyticsToggle", "GDPRAdsToggle", "countryCode", "HasNotifications", "FirstLaunch", "CloseTime",
-    "GlobalLanguageNum", "Language Value", "SetLanguageInSettings"};
-
-// "prefs": one JSON line with every saved key of kSavedKeys that the store holds.
+// "prefs": one JSON line with every fixed saved key that the store holds.
 Json SavedPreferences() {
     PreferenceStore& store = Engine::Current().preferences();
     Json saved = Json::object();
-    for (const char* key : kSavedKeys) {
+    for (const SaveKeys::Entry& entry : SaveKeys::kTable) {
+        const char* key = entry.key;
         switch (store.TypeOf(key)) {
             case PreferenceType::Int: saved[key] = store.GetInt(key); break;
             case PreferenceType::Float: saved[key] = store.GetFloat(key); break;

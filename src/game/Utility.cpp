@@ -1,4 +1,5 @@
 #include "game/Utility.h"
+#include "game/SaveKeys.h"
 
 #include <charconv>
 #include <cmath>
@@ -87,11 +88,11 @@ double Utility::LocalTime() {
 }
 
 double Utility::LastExitTime() {
-    std::string text = Engine::Current().preferences().GetString("lastExitTime", "0");
+    std::string text = Engine::Current().preferences().GetString(SaveKeys::lastExitTime, "0");
     return std::strtod(text.c_str(), nullptr);
 }
 
-void Utility::SetLastExitTime(double value) { Engine::Current().preferences().SetString("lastExitTime", DoubleText(value)); }
+void Utility::SetLastExitTime(double value) { Engine::Current().preferences().SetString(SaveKeys::lastExitTime, DoubleText(value)); }
 
 std::optional<std::string> Utility::DateTimeSinceLastExit() {
     if (LastExitTime() == 0) return std::nullopt;

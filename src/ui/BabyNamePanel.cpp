@@ -1,4 +1,5 @@
 #include "ui/BabyNamePanel.h"
+#include "game/SaveKeys.h"
 
 #include "game/CacheUtil.h"
 #include "game/GameManager.h"
@@ -63,10 +64,10 @@ void BabyNamePanel::SetTextAreaPivot(glm::vec2 pivot) {
 
 void BabyNamePanel::BabyNamed() {
     const std::string name = inputFieldText->text;
-    Engine::Current().preferences().SetString("babyName", name);
+    Engine::Current().preferences().SetString(SaveKeys::babyName, name);
     MainData::Instance()->babyName = name;
     Haptics::Success();
     HidePanel();
-    CacheUtil::Set("Chapter1Done", 1);
+    CacheUtil::Set(SaveKeys::Chapter1Done, 1);
     GameManager::Instance()->OnClick_EndOfTalk();
 }

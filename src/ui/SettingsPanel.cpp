@@ -1,4 +1,5 @@
 #include "ui/SettingsPanel.h"
+#include "game/SaveKeys.h"
 
 #include "localization/LocalizationDatabase.h"
 #include "platform/widgets/Animator.h"
@@ -78,7 +79,7 @@ void SettingsPanel::WireButtons() {
 void SettingsPanel::OpenPanel() {
     GenericUI::Show(*animator);
     panelIsOpen = true;
-    rateUsOpenPanelButton->interactable = Engine::Current().preferences().GetInt("RatedUs", 0) == 0;
+    rateUsOpenPanelButton->interactable = Engine::Current().preferences().GetInt(SaveKeys::RatedUs, 0) == 0;
 }
 
 void SettingsPanel::ClosePanel(bool /*isNotShow*/) {

@@ -1,4 +1,5 @@
 #include "ui/StarsPopup.h"
+#include "game/SaveKeys.h"
 
 #include <cstdlib>
 
@@ -111,11 +112,11 @@ void StarsPopup::SendButtonClick() {
     if (openUrl)
         if (RateGame* settings = RateGame::Instance()) settings->OpenUrl();
     MyAnalytics::LogEvent("rateus_" + std::to_string(starsNum) + "_done");
-    Store().SetInt("RatedUs", 1);
+    Store().SetInt(SaveKeys::RatedUs, 1);
 }
 
 void StarsPopup::NotNowButton() {
-    Store().SetInt("NotNow", 1);
+    Store().SetInt(SaveKeys::NotNow, 1);
     ClosePopup();
     MyAnalytics::LogEvent("rateus_skip");
 }
@@ -131,7 +132,7 @@ void StarsPopup::ClosePopup() {
     CoroutineActions::ExecuteAction(animator->currentStateLength(), [this, alive = std::weak_ptr<bool>(alive_)] {
         if (!alive.expired()) CloseEvent();
     });
-    Store().SetInt("ShowRateUs", 1);
+    Store().SetInt(SaveKeys::ShowRateUs, 1);
     if (!isFromSettings) GameManager::Instance()->OnClick_EndOfTalk();
 }
 

@@ -1,4 +1,5 @@
 #include "wardrobe/TummyManager.h"
+#include "game/SaveKeys.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ Transform* FindTummy(SceneObject& object) {
 }  // namespace
 
 void TummyManager::Initialize() {
-    tummySize = static_cast<float>(Engine::Current().preferences().GetInt("currentWeek", 0)) / kWeeksOfPregnancy;
+    tummySize = static_cast<float>(Engine::Current().preferences().GetInt(SaveKeys::currentWeek, 0)) / kWeeksOfPregnancy;
 }
 
 void TummyManager::SetTummy() { SetTummy(tummySize); }

@@ -1,4 +1,5 @@
 #include "ui/audio/AudioManager.h"
+#include "game/SaveKeys.h"
 
 #include <random>
 
@@ -97,9 +98,9 @@ void AudioManager::ToggleMusic(bool isOn) {
 void AudioManager::ToggleSFX() {
     DebugLog("ToggleSFX");
     PreferenceStore& store = Engine::Current().preferences();
-    int stored = store.GetInt("SFX", 0);
+    int stored = store.GetInt(SaveKeys::SFX, 0);
     checkSFX = stored > 0;
-    store.SetInt("SFX", stored <= 0 ? 1 : 0);
+    store.SetInt(SaveKeys::SFX, stored <= 0 ? 1 : 0);
     masterMixer.SetFloat(AudioMixer::kEffectsVolume, checkSFX ? kEffectsOnDecibels : kOffDecibels);
 }
 
