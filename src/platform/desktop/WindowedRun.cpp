@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/FixedStep.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/engine/Log.h"
 #include "platform/desktop/SdlWindowBackend.h"
@@ -15,7 +16,6 @@
 
 namespace {
 constexpr int kIdleWaitMilliseconds = 100;
-constexpr double kLongestStep = 0.25;
 constexpr double kShortestFrame = 1.0 / 60.0;
 constexpr int kMouse = 0;  // the mouse is finger 0; real fingers follow
 
@@ -175,6 +175,7 @@ int RunWindowed(Engine& engine, const std::function<void()>& betweenFrames) {
     EventRouter router(engine, *backend, *renderer, *input, engine.Service<TouchInput>());
     Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
+    FixedStep logic;
     while (router.running() && !engine.quitRequested()) {
         SDL_Event event;
         bool still = !renderer->wantsFrames() || router.minimized();
@@ -194,8 +195,12 @@ int RunWindowed(Engine& engine, const std::function<void()>& betweenFrames) {
             elapsed = static_cast<double>(now - last) / static_cast<double>(frequency);
         }
         last = now;
-        if (betweenFrames) betweenFrames();
-        engine.Step(std::min(elapsed, kLongestStep));
+        int steps = logic.Advance(elapsed);
+        for (int i = 0; i < steps && !engine.quitRequested(); ++i) {
+            if (betweenFrames) betweenFrames();
+            engine.StepLogic(logic.step());
+        }
+        if (steps > 0) engine.Draw();
     }
     input->SetTypingHandler({});
     SDL_StopTextInput();

@@ -177,6 +177,15 @@ void Engine::RunComponents(void (Component::*call)()) {
 }
 
 void Engine::Step(double unscaledSeconds) {
+    StepLogic(unscaledSeconds);
+    Draw();
+}
+
+void Engine::Draw() {
+    if (renderer_) renderer_->Draw(*this);
+}
+
+void Engine::StepLogic(double unscaledSeconds) {
     clock_.Advance(unscaledSeconds);
     std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -190,7 +199,6 @@ void Engine::Step(double unscaledSeconds) {
     for (std::size_t i = 0; i < frameHooks_.size(); ++i) frameHooks_[i].second();
     RunScenesOperations();
     DestroyPending();
-    if (renderer_) renderer_->Draw(*this);
 }
 
 void Engine::RunScenesOperations() {

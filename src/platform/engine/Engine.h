@@ -118,6 +118,10 @@ public:
     // One frame: first-frame calls, per-frame calls, late calls (scheduled
     // tasks run there), scene operations, end-of-frame destruction, drawing.
     void Step(double unscaledSeconds);
+    // The same frame without the drawing, and the drawing alone: the window
+    // runs several logic steps of a fixed length, then draws once.
+    void StepLogic(double unscaledSeconds);
+    void Draw();
     void Pause(bool paused);
     void Quit();
     bool quitRequested() const { return quitRequested_; }
