@@ -55,7 +55,7 @@ void GameManager::Initialize() {
     isVibration = Store().GetInt(SaveKeys::isVibration, 1) == 1;
     isSoundOn = Store().GetInt(SaveKeys::isSoundOn, 1) == 1;
     // Every haptic pulse of the game follows this switch.
-    Haptics::SetVibrationGate([] { return GameManager::HasInstance() && GameManager::Instance()->isVibration; });
+    Haptics::SetVibrationGate([] { return GameManager::HasInstance() && GameManager::Get().isVibration; });
     UIManager& hud = Hud();
     hud.ActivateVibrationSprite(isVibration);
     hud.ActivateSoundSprite(isSoundOn);
@@ -64,7 +64,7 @@ void GameManager::Initialize() {
     hud.ShowBarsPanel();
     Levels().CreateLevel(Data().currentLevel);
     CoroutineActions::ExecuteAction(1.0f, [] {
-        if (AudioManager* audio = AudioManager::Instance()) audio->ToggleMusic(GameManager::Instance()->isSoundOn);
+        if (AudioManager* audio = AudioManager::Instance()) audio->ToggleMusic(GameManager::Get().isSoundOn);
     });
     if (Data().babyGender == -1) {
         Data().babyGender = 1;
@@ -207,12 +207,12 @@ void GameManager::AdvanceLevelIndex() {
 
 void GameManager::NextLevel() {
     Log("NextLevel");
-    if (CameraController* camera = CameraController::Instance()) camera->StopMove();
+    if (CameraController* camera = CameraController::Find()) camera->StopMove();
     MainData& data = Data();
     MyAnalytics::LogEvent("level_achieved");
     MyAttribution::LogEvent("level_achieved_" + std::to_string(data.currentLevel));
     AdvanceLevelIndex();
-    if (TummyManager* tummy = TummyManager::Instance()) tummy->SetTummy(static_cast<float>(data.currentWeek) / 40.0f);
+    if (TummyManager* tummy = TummyManager::Find()) tummy->SetTummy(static_cast<float>(data.currentWeek) / 40.0f);
     if (LevelManager::IsFirstLevelOfWeek()) {
         data.ResetStats();
         UIManager& hud = Hud();

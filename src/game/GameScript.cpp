@@ -33,7 +33,7 @@ void AddGameState(Json& state) {
     if (!MainData::HasInstance() || !GameManager::HasInstance()) return;
     MainData& data = *MainData::Instance();
     GameManager& game = *GameManager::Instance();
-    LevelManager* levels = LevelManager::Instance();
+    LevelManager* levels = LevelManager::Find();
     state["money"] = data.money;
     state["currentLevel"] = data.currentLevel;
     state["currentWeek"] = data.currentWeek;
@@ -58,7 +58,7 @@ bool DevCommand(const ScriptRunner::Arguments& words, std::string& error) {
     char* end = nullptr;
     long number = std::strtol(words[2].c_str(), &end, 10);
     if (*end || number < 0) return (error = "dev: \"" + words[2] + "\" is not a day or week number", false);
-    GameManager* game = GameManager::Instance();
+    GameManager* game = GameManager::Find();
     if (!game) return (error = "the game scene is not loaded yet", false);
     if (words[1] == "day")
         game->StartFromDay(static_cast<int>(number));

@@ -47,7 +47,7 @@ void BabyNamePanel::InitButtons() {
 
 void BabyNamePanel::UpdateInfo() {
     inputFieldText->SetText("");
-    bool boy = MainData::Instance()->babyGender == 1;
+    bool boy = MainData::Get().babyGender == 1;
     genderText->text = boy ? LocalizationDatabase::ITSABOY() : LocalizationDatabase::ITSAGIRL();
     genderImage->sprite = genderSprites[boy ? 1 : 0];
     CaretMoveDown();
@@ -65,9 +65,9 @@ void BabyNamePanel::SetTextAreaPivot(glm::vec2 pivot) {
 void BabyNamePanel::BabyNamed() {
     const std::string name = inputFieldText->text;
     Engine::Current().preferences().SetString(SaveKeys::babyName, name);
-    MainData::Instance()->babyName = name;
+    MainData::Get().babyName = name;
     Haptics::Success();
     HidePanel();
     CacheUtil::Set(SaveKeys::Chapter1Done, 1);
-    GameManager::Instance()->OnClick_EndOfTalk();
+    GameManager::Get().OnClick_EndOfTalk();
 }

@@ -19,6 +19,6 @@ void OfferRestartGamePanel::InitButtons() {
     restartGame->onClick.RemoveAllListeners();
     restartGame->onClick.AddListener([this] {
         HidePanel();
-        GameManager::Instance()->OnClick_EndOfTalk();
+        GameManager::Get().OnClick_EndOfTalk();
     });
 }

@@ -68,7 +68,7 @@ void SettingsPanel::WireButtons() {
     rateUsOpenPanelButton->onClick.RemoveAllListeners();
     rateUsOpenPanelButton->onClick.AddListener([this] {
         ClosePanel(true);
-        UIManager::Instance()->ShowRateUsPanel(true);
+        UIManager::Get().ShowRateUsPanel(true);
     });
     closeSettingsPanelButton->onClick.RemoveAllListeners();
     closeSettingsPanelButton->onClick.AddListener([this] { ClosePanel(false); });

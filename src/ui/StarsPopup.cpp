@@ -99,7 +99,7 @@ void StarsPopup::OpenPanel(bool fromSettings) {
 
 void StarsPopup::StarClicked(SceneObject& star) {
     int k = StarIndex(star);
-    RateGame* settings = RateGame::Instance();
+    RateGame* settings = RateGame::Find();
     openUrl = settings && settings->minStarsToSend <= k + 1;
     LightStars(k);
     starsNum = k + 1;
@@ -110,7 +110,7 @@ void StarsPopup::SendButtonClick() {
     ClosePopup();
     RateGame::NeverShowPopup();
     if (openUrl)
-        if (RateGame* settings = RateGame::Instance()) settings->OpenUrl();
+        if (RateGame* settings = RateGame::Find()) settings->OpenUrl();
     MyAnalytics::LogEvent("rateus_" + std::to_string(starsNum) + "_done");
     Store().SetInt(SaveKeys::RatedUs, 1);
 }
@@ -133,11 +133,11 @@ void StarsPopup::ClosePopup() {
         if (!alive.expired()) CloseEvent();
     });
     Store().SetInt(SaveKeys::ShowRateUs, 1);
-    if (!isFromSettings) GameManager::Instance()->OnClick_EndOfTalk();
+    if (!isFromSettings) GameManager::Get().OnClick_EndOfTalk();
 }
 
 void StarsPopup::CloseEvent() {
-    RateGame* settings = RateGame::Instance();
+    RateGame* settings = RateGame::Find();
     if (!settings || !settings->PopupClosed) return;
     auto closed = std::move(settings->PopupClosed);
     settings->PopupClosed = nullptr;

@@ -37,7 +37,7 @@ PreferenceStore& Store() { return Engine::Current().preferences(); }
 GameManager& Flow() { return *GameManager::Instance(); }
 
 std::string WithBabyName(std::string text) {
-    const std::string& name = MainData::Instance()->babyName;
+    const std::string& name = MainData::Get().babyName;
     for (std::size_t at = text.find(kBabyNameToken); at != std::string::npos; at = text.find(kBabyNameToken, at + name.size()))
         text.replace(at, std::string(kBabyNameToken).size(), name);
     return text;
@@ -118,7 +118,7 @@ void UIManager::UpdateUI(const LevelData& levelData) {
     if (levelData.isHaveRVOption && levelData.options.size() > 2)
         SetButtonText(optionRVButton, WithBabyName(levelData.options[2].OptionText()));
     std::string asker = levelData.QuestionPersonNameText();
-    questionNameText->text = asker.empty() ? MainData::Instance()->mainPersonName() : asker;
+    questionNameText->text = asker.empty() ? MainData::Get().mainPersonName() : asker;
     questionText->text = WithBabyName(levelData.QuestionText());
 }
 
@@ -136,7 +136,7 @@ void UIManager::ProgressBarInit(bool isLoad) {
         progressCounter = 0;
         Store().SetInt(SaveKeys::progressCounter, 0);
     }
-    int week = MainData::Instance()->currentWeek;
+    int week = MainData::Get().currentWeek;
     currentWeekText->text = std::to_string(week + 1);
     nextWeekText->text = std::to_string(week + 2);
     int lit = std::min(progressCounter, static_cast<int>(progressLevels.size()));
@@ -183,18 +183,18 @@ void UIManager::UpdateStat(StatBar bar, int current, int value, bool reset) {
 void UIManager::UpdateMotherMood(int value, bool reset) {
     LogName("UpdateMotherMood");
     UpdateStat({motherMoodbar, motherMoodText, changeMotherMoodText, motherMoodBarAnim},
-               MainData::Instance()->currentMotherMood, value, reset);
+               MainData::Get().currentMotherMood, value, reset);
 }
 
 void UIManager::UpdateBabyHealth(int value, bool reset) {
     LogName("UpdateBabyHealth");
     UpdateStat({babyHealthBar, babyHealthText, changeBabyHealthText, babyHealthBarAnim},
-               MainData::Instance()->currentBabyHealth, value, reset);
+               MainData::Get().currentBabyHealth, value, reset);
 }
 
 void UIManager::UpdateMorality(int value, bool reset) {
     LogName("UpdateMorality");
-    UpdateStat({moralityBar, moralityText, changeMoralityText, moralityBarAnim}, MainData::Instance()->currentMorality,
+    UpdateStat({moralityBar, moralityText, changeMoralityText, moralityBarAnim}, MainData::Get().currentMorality,
                value, reset);
 }
 
