@@ -48,6 +48,10 @@ void MainData::AddMoney(int value, float multi, bool isAnimNeed, bool isReward) 
         if (UIManager* hud = UIManager::Find()) hud->ChangeMoneyAnim(value, false);
 }
 
+std::string MainData::WithBabyName(const std::string& text) const {
+    return Utility::ReplaceAll(text, "[Baby name]", babyName);
+}
+
 void MainData::SetLevel(int level) {
     currentLevel = level;
     currentWeek = level / 3;

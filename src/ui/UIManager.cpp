@@ -28,20 +28,14 @@
 #include "ui/audio/Haptics.h"
 
 namespace {
-constexpr const char* kBabyNameToken = "[Baby name]";
 constexpr int kWeekMarkers = 3;
 constexpr int kBonusMarkers = 3;
 constexpr float kStatMax = 150.0f;
 
 PreferenceStore& Store() { return Engine::Current().preferences(); }
-GameManager& Flow() { return *GameManager::Instance(); }
+GameManager& Flow() { return GameManager::Get(); }
 
-std::string WithBabyName(std::string text) {
-    const std::string& name = MainData::Get().babyName;
-    for (std::size_t at = text.find(kBabyNameToken); at != std::string::npos; at = text.find(kBabyNameToken, at + name.size()))
-        text.replace(at, std::string(kBabyNameToken).size(), name);
-    return text;
-}
+std::string WithBabyName(const std::string& text) { return MainData::Get().WithBabyName(text); }
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 

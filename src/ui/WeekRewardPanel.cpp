@@ -1,5 +1,6 @@
 #include "ui/WeekRewardPanel.h"
 
+#include "game/Utility.h"
 #include "ads/AdsManager.h"
 #include "ads/MyAdsSDK.h"
 #include "game/GameManager.h"
@@ -11,11 +12,6 @@
 #include "ui/UiFactory.h"
 
 namespace {
-std::string ReplaceAt(std::string text, const std::string& value) {
-    for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + value.size()))
-        text.replace(at, 1, value);
-    return text;
-}
 }  // namespace
 
 void WeekRewardPanel::BuildLayout() {
@@ -69,7 +65,7 @@ void WeekRewardPanel::UpdateInfo() {
     UIManager* hud = UIManager::Find();
     hud->HideBarsPanel();
     hud->HideProgressBarPanel();
-    weekText->text = ReplaceAt(LocalizationDatabase::WEEKCOMPLETE(), std::to_string(MainData::Get().currentWeek + 1));
+    weekText->text = Utility::ReplaceAll(LocalizationDatabase::WEEKCOMPLETE(), "@", std::to_string(MainData::Get().currentWeek + 1));
     RefreshAdButtons();  // right from the first frame the window shows
 }
 
