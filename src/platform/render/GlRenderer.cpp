@@ -133,7 +133,7 @@ void GlRenderer::DrawFrame() {
         target_->BindFrame();
     } else {
         target_->BindFrame();
-        glClearColor(Palette::kCream.r, Palette::kCream.g, Palette::kCream.b, 1.0f);
+        glClearColor(Palette::cream.r, Palette::cream.g, Palette::cream.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     GlUiRenderer::Frame frame;
@@ -148,7 +148,7 @@ void GlRenderer::DrawFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, drawable.x, drawable.y);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(Palette::kLetterbox.r, Palette::kLetterbox.g, Palette::kLetterbox.b, 1.0f);
+    glClearColor(Palette::letterbox.r, Palette::letterbox.g, Palette::letterbox.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     target_->CopyTo(0, {viewport.x, drawable.y - viewport.y - viewport.w, viewport.z, viewport.w});
     backend_.Present();
