@@ -1,13 +1,13 @@
 #include "game/GameManager.h"
-#include "game/Utility.h"
-#include "game/SaveKeys.h"
+#include "game/base/Utility.h"
+#include "game/base/SaveKeys.h"
 
 
 #include "ads/AdsManager.h"
 #include "ads/MyAdsSDK.h"
-#include "game/CacheUtil.h"
-#include "game/CoroutineActions.h"
-#include "game/DLog.h"
+#include "game/base/CacheUtil.h"
+#include "game/base/CoroutineActions.h"
+#include "game/base/DLog.h"
 #include "game/LevelManager.h"
 #include "game/MainData.h"
 #include "services/MyAnalytics.h"

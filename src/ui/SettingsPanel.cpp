@@ -1,5 +1,5 @@
 #include "ui/SettingsPanel.h"
-#include "game/SaveKeys.h"
+#include "game/base/SaveKeys.h"
 
 #include "localization/LocalizationDatabase.h"
 #include "platform/widgets/Animator.h"

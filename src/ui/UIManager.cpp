@@ -1,10 +1,10 @@
 #include "ui/UIManager.h"
-#include "game/SaveKeys.h"
+#include "game/base/SaveKeys.h"
 
 #include <algorithm>
 #include <functional>
 
-#include "game/DLog.h"
+#include "game/base/DLog.h"
 #include "game/GameManager.h"
 #include "game/LevelData.h"
 #include "game/MainData.h"

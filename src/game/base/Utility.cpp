@@ -1,5 +1,5 @@
-#include "game/Utility.h"
-#include "game/SaveKeys.h"
+#include "game/base/Utility.h"
+#include "game/base/SaveKeys.h"
 
 #include <charconv>
 #include <cmath>
