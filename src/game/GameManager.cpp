@@ -102,9 +102,7 @@ void GameManager::OnClick_Option(int optionNum) {
     }
     const LevelOptionData& option = level->levelData->options[index];
     UIManager& hud = Hud();
-    hud.resultText->text = Data().WithBabyName(option.ResultText());
-    std::string speaker = option.ResultPersonNameText();
-    hud.resultNameText->text = speaker.empty() ? Data().mainPersonName() : speaker;
+    hud.SetResult(option.ResultPersonNameText(), Data().WithBabyName(option.ResultText()));
     lastOptionNum_ = index;
     Data().AddMoney(option.optionChangeMoneyValue, 1, true, false);
     ApplyStatChanges(+1);
