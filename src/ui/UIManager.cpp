@@ -51,12 +51,11 @@ void SetButtonText(Button* button, const std::string& text) {
 // ---------------------------------------------------------------------------
 // Lifecycle
 
-bool UIManager::PanelIsOpen() { return panelIsOpenGeneration == Engine::Generation() && panelIsOpen; }
+bool UIManager::PanelIsOpen() { return panelIsOpen.Get(); }
 
 void UIManager::SetPanelIsOpen(bool value) {
     Log::Info(std::string("Panel is open now: ") + TrueFalse(value));
-    panelIsOpen = value;
-    panelIsOpenGeneration = Engine::Generation();
+    panelIsOpen.Get() = value;
 }
 
 void UIManager::LogName(const std::string& name) const {

@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/engine/EngineStatic.h"
 #include "game/base/Manager.h"
 #include "ui/HudLayout.h"
 #include "platform/widgets/Animator.h"
@@ -127,6 +128,5 @@ private:
     int progressCounter = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
-    static inline bool panelIsOpen = false;
-    static inline std::uint64_t panelIsOpenGeneration = 0;
+    static inline EngineStatic<bool> panelIsOpen;
 };
