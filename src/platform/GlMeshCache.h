@@ -1,11 +1,12 @@
 #pragma once
 
 #include <map>
-#include <utility>
+#include <tuple>
 
 #include "platform/MeshRenderer.h"
 
-// The built-in shapes on the GPU, built the first time each is drawn.
+// The built-in shapes on the GPU, built the first time each is drawn at a
+// detail, and shared by every object of that shape and detail.
 class GlMeshCache {
 public:
     struct Mesh {
@@ -18,8 +19,9 @@ public:
     GlMeshCache(const GlMeshCache&) = delete;
     GlMeshCache& operator=(const GlMeshCache&) = delete;
 
-    const Mesh& Get(MeshPrimitive primitive, float roundness);
+    // segments as MeshBuilder takes them.
+    const Mesh& Get(MeshPrimitive primitive, float roundness, int segments);
 
 private:
-    std::map<std::pair<MeshPrimitive, int>, Mesh> meshes_;
+    std::map<std::tuple<MeshPrimitive, int, int>, Mesh> meshes_;
 };

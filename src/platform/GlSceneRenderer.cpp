@@ -15,7 +15,9 @@
 #include "platform/Light.h"
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleSystem.h"
+#include "platform/MeshBuilder.h"
 #include "platform/Sky.h"
+#include "platform/ViewVolume.h"
 #include "platform/StateHash.h"
 
 namespace {
@@ -62,16 +64,13 @@ uniform float uShininess;
 uniform vec2 uFog;
 out vec4 outColor;
 
-// 1 in the light, 0 in full shadow, soft at the edges.
+// 1 in the light, 0 in full shadow; one lookup, whose linear filter
+// softens the edges.
 float Lit() {
     if (uShadowStrength <= 0.0) return 1.0;
     vec3 p = vShadow.xyz / vShadow.w;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    vec2 texel = 1.5 / vec2(textureSize(uShadowMap, 0));
-    float sum = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y) sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * texel, p.z - 0.002));
-    return mix(1.0, sum / 9.0, uShadowStrength);
+    return mix(1.0, texture(uShadowMap, vec3(p.xy, p.z - 0.002)), uShadowStrength);
 }
 
 void main() {
@@ -114,7 +113,8 @@ void main() {}
 const char* kSkyVertex = R"(#version 300 es
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    gl_Position = vec4(corner * 2.0 - 1.0, 0.999, 1.0);
+    // On the far plane: drawn after the opaque meshes, only where none is.
+    gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
 
@@ -140,10 +140,15 @@ void main() {
 )";
 
 constexpr float kFogStart = 30.0f, kFogEnd = 150.0f;
-constexpr int kShadowSize = 1536;
+constexpr int kShadowSize = 1024;
 // The shadowed region: a ball of this radius this far ahead of the camera.
 constexpr float kShadowRadius = 9.0f, kShadowAhead = 6.0f;
+// The region follows the camera in steps of this many shadow texels, so that
+// small camera moves keep the depth map as it is.
+constexpr float kShadowStepTexels = 32.0f;
 constexpr float kShadowStrength = 0.7f;
+// A shape spans -0.5..0.5: its corners are this far from its centre.
+constexpr float kUnitBound = 0.8661f;
 
 bool UnderCanvas(const SceneObject& object) {
     for (const SceneObject* at = &object; at; at = at->parent())
@@ -158,6 +163,13 @@ const Sky* SkyOf(const Engine& engine, const Camera& camera) {
     return nullptr;
 }
 
+float LargestScale(const glm::mat4& model) {
+    return std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                     glm::length(glm::vec3(model[2]))});
+}
+
+int Triangles(const GlMeshCache::Mesh& mesh) { return mesh.indexCount / 3; }
+
 }  // namespace
 
 struct GlSceneRenderer::Lighting {
@@ -168,6 +180,13 @@ struct GlSceneRenderer::Lighting {
     glm::vec3 skyBottom = glm::vec3(Palette::kSkyBottom);
     glm::mat4 shadowMatrix{1.0f};
     float shadowStrength = 0.0f;
+};
+
+struct GlSceneRenderer::Item {
+    const MeshRenderer* mesh;
+    glm::mat4 model;
+    float distance;
+    const GlMeshCache::Mesh* gpu;
 };
 
 GlSceneRenderer::GlSceneRenderer(GlMeshCache& meshes, GlTextureCache& textures, GlParticleBatch& particles)
@@ -181,10 +200,6 @@ GlSceneRenderer::~GlSceneRenderer() {
 }
 
 bool GlSceneRenderer::Init() {
-    meshProgram_ = GlProgram::Create("mesh", kMeshVertex, kMeshFragment);
-    skyProgram_ = GlProgram::Create("sky", kSkyVertex, kSkyFragment);
-    shadowProgram_ = GlProgram::Create("shadow", kShadowVertex, kShadowFragment);
-    if (!meshProgram_ || !skyProgram_ || !shadowProgram_) return false;
     glGenTextures(1, &shadowTexture_);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT,
@@ -213,6 +228,17 @@ bool GlSceneRenderer::Init() {
     return true;
 }
 
+bool GlSceneRenderer::Programs() {
+    // Screens without a 3D scene (the loading screen) never pay for these.
+    if (!programsTried_) {
+        programsTried_ = true;
+        meshProgram_ = GlProgram::Create("mesh", kMeshVertex, kMeshFragment);
+        skyProgram_ = GlProgram::Create("sky", kSkyVertex, kSkyFragment);
+        shadowProgram_ = GlProgram::Create("shadow", kShadowVertex, kShadowFragment);
+    }
+    return meshProgram_ && skyProgram_ && shadowProgram_;
+}
+
 GlSceneRenderer::Lighting GlSceneRenderer::LightingOf(const Engine& engine) const {
     Lighting lighting;
     for (Light* light : engine.FindObjectsOfType<Light>()) {
@@ -225,19 +251,17 @@ GlSceneRenderer::Lighting GlSceneRenderer::LightingOf(const Engine& engine) cons
     return lighting;
 }
 
-void GlSceneRenderer::DrawSky(const Engine& engine, const Camera& camera) {
+void GlSceneRenderer::DrawSky(const Engine& engine, const Camera& camera, glm::ivec2 frameSize) {
     const Sky* sky = SkyOf(engine, camera);
-    glm::vec4 clear = sky ? sky->bottomColor : camera.clearColor;
-    glClearColor(clear.r, clear.g, clear.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!sky) return;
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     skyProgram_->Use();
     skyProgram_->Set("uInverseViewProjection", glm::inverse(camera.ProjectionMatrix() * camera.ViewMatrix()));
-    skyProgram_->Set("uViewport", glm::vec2(static_cast<float>(viewport[2]), static_cast<float>(viewport[3])));
+    skyProgram_->Set("uViewport", glm::vec2(frameSize));
     skyProgram_->Set("uCameraPosition", camera.sceneObject().transform().Position());
     skyProgram_->Set("uTop", glm::vec3(sky->topColor));
     skyProgram_->Set("uBottom", glm::vec3(sky->bottomColor));
@@ -247,22 +271,35 @@ void GlSceneRenderer::DrawSky(const Engine& engine, const Camera& camera) {
     glDepthMask(GL_TRUE);
 }
 
-void GlSceneRenderer::DrawMeshes(const std::vector<MeshRenderer*>& meshes, const Camera& camera,
-                                 const Lighting& lighting) {
-    glm::vec3 eye = camera.sceneObject().transform().Position();
-    struct Item {
-        MeshRenderer* mesh;
-        glm::mat4 model;
-        float distance;
-    };
-    std::vector<Item> opaque, blended;
-    for (MeshRenderer* mesh : meshes) {
+std::vector<GlSceneRenderer::Item> GlSceneRenderer::Visible(const std::vector<MeshRenderer*>& meshes,
+                                                            const Camera& camera, glm::ivec2 frameSize) {
+    glm::mat4 view = camera.ViewMatrix();
+    ViewVolume volume(camera.ProjectionMatrix() * view);
+    // Frame pixels per world unit at one unit in front of the camera.
+    float pixelsPerUnit = frameSize.y * 0.5f / std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    std::vector<Item> items;
+    for (const MeshRenderer* mesh : meshes) {
         glm::mat4 model = mesh->sceneObject().transform().WorldMatrix();
-        Item item{mesh, model, glm::distance(eye, glm::vec3(model[3]))};
-        (mesh->color.a < 0.999f ? blended : opaque).push_back(item);
+        glm::vec3 centre(model[3]);
+        float scale = LargestScale(model);
+        if (!volume.Touches(centre, kUnitBound * scale)) continue;
+        float depth = std::max(-(view * glm::vec4(centre, 1.0f)).z, camera.nearClip);
+        float curve = MeshBuilder::CurveRadius(mesh->primitive, mesh->roundness) * scale * pixelsPerUnit / depth;
+        const GlMeshCache::Mesh& gpu =
+            meshes_.Get(mesh->primitive, mesh->roundness, MeshBuilder::SegmentsFor(curve));
+        items.push_back({mesh, model, depth, &gpu});
     }
-    std::sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    return items;
+}
 
+void GlSceneRenderer::DrawMeshes(const std::vector<Item>& items, const Camera& camera, const Lighting& lighting) {
+    std::vector<const Item*> opaque, blended;
+    for (const Item& item : items) (item.mesh->color.a < 0.999f ? blended : opaque).push_back(&item);
+    // Near first, so that hidden pixels fail the depth test before shading.
+    std::sort(opaque.begin(), opaque.end(), [](const Item* a, const Item* b) { return a->distance < b->distance; });
+    std::sort(blended.begin(), blended.end(), [](const Item* a, const Item* b) { return a->distance > b->distance; });
+
+    glm::vec3 eye = camera.sceneObject().transform().Position();
     meshProgram_->Use();
     meshProgram_->Set("uViewProjection", camera.ProjectionMatrix() * camera.ViewMatrix());
     meshProgram_->Set("uLightDirection", glm::normalize(lighting.direction));
@@ -281,53 +318,93 @@ void GlSceneRenderer::DrawMeshes(const std::vector<MeshRenderer*>& meshes, const
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glEnable(GL_BLEND);
+    glDisable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Only what differs from the mesh before is set again.
+    int cull = -1;  // -1 unknown, 0 off, 1 clockwise fronts, 2 counter-clockwise
+    unsigned int boundTexture = 0, boundArray = 0;
     auto draw = [&](const Item& item) {
         const MeshRenderer& mesh = *item.mesh;
         const GlTextureCache::Texture* texture = mesh.texture.empty() ? nullptr : textures_.Sprite(mesh.texture);
-        glBindTexture(GL_TEXTURE_2D, texture ? texture->id : whiteTexture_);
+        unsigned int textureId = texture ? texture->id : whiteTexture_;
+        if (textureId != boundTexture) glBindTexture(GL_TEXTURE_2D, boundTexture = textureId);
         glm::mat3 linear(item.model);
         // The camera's view mirrors z, so outward faces wind clockwise on
         // screen; a mirroring scale turns that round again.
         bool mirrored = glm::determinant(linear) < 0.0f;
-        if (mesh.primitive == MeshPrimitive::Plane) {
-            glDisable(GL_CULL_FACE);
-        } else {
-            glEnable(GL_CULL_FACE);
-            glFrontFace(mirrored ? GL_CCW : GL_CW);
+        int wantCull = mesh.primitive == MeshPrimitive::Plane ? 0 : mirrored ? 2 : 1;
+        if (wantCull != cull) {
+            if (wantCull == 0) glDisable(GL_CULL_FACE);
+            else glEnable(GL_CULL_FACE);
+            if (wantCull != 0) glFrontFace(wantCull == 2 ? GL_CCW : GL_CW);
+            cull = wantCull;
         }
         meshProgram_->Set("uModel", item.model);
         meshProgram_->Set("uNormalMatrix", glm::inverseTranspose(linear));
         meshProgram_->Set("uColor", mesh.color);
         meshProgram_->Set("uShininess", std::clamp(mesh.shininess, 0.0f, 1.0f));
-        const GlMeshCache::Mesh& gpu = meshes_.Get(mesh.primitive, mesh.roundness);
-        glBindVertexArray(gpu.vertexArray);
-        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+        if (item.gpu->vertexArray != boundArray) glBindVertexArray(boundArray = item.gpu->vertexArray);
+        glDrawElements(GL_TRIANGLES, item.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats_.drawCalls;
+        stats_.triangles += Triangles(*item.gpu);
     };
-    for (const Item& item : opaque) draw(item);
-    glDepthMask(GL_FALSE);
-    for (const Item& item : blended) draw(item);
-    glDepthMask(GL_TRUE);
+    for (const Item* item : opaque) draw(*item);
+    if (!blended.empty()) {
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        for (const Item* item : blended) draw(*item);
+        glDepthMask(GL_TRUE);
+    }
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
+    glEnable(GL_BLEND);
 }
 
 void GlSceneRenderer::DrawShadows(const std::vector<MeshRenderer*>& meshes, const Camera& camera, Lighting& lighting) {
     if (!shadowsWork_ || meshes.empty()) return;
     const Transform& view = camera.sceneObject().transform();
-    glm::vec3 centre = view.Position() + view.Forward() * kShadowAhead;
     glm::vec3 direction = glm::normalize(lighting.direction);
     glm::vec3 up = std::abs(direction.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    glm::mat4 lightView = glm::lookAt(centre - direction * (kShadowRadius * 3.0f), centre, up);
+    glm::mat4 lightRotation = glm::lookAt(glm::vec3(0.0f), direction, up);
+    // The region's centre, in the light's frame, snapped to whole steps.
+    float step = kShadowStepTexels * 2.0f * kShadowRadius / kShadowSize;
+    glm::vec3 centre = glm::vec3(lightRotation * glm::vec4(view.Position() + view.Forward() * kShadowAhead, 1.0f));
+    centre = glm::round(centre / step) * step;
+    glm::mat4 lightView = glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, -kShadowRadius * 3.0f)) *
+                          glm::translate(glm::mat4(1.0f), -centre) * lightRotation;
     glm::mat4 lightProjection =
         glm::ortho(-kShadowRadius, kShadowRadius, -kShadowRadius, kShadowRadius, 0.1f, kShadowRadius * 6.0f);
     glm::mat4 toLight = lightProjection * lightView;
+    // From world space to the shadow map's 0..1 texture and depth range.
+    glm::mat4 toTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+    lighting.shadowMatrix = toTexture * toLight;
+    lighting.shadowStrength = kShadowStrength;
 
-    GLint framebuffer = 0, viewport[4];
+    ViewVolume volume(toLight);
+    float texelsPerUnit = kShadowSize / (2.0f * kShadowRadius);
+    std::vector<Item> casters;
+    StateHash key;
+    key.Add(toLight);
+    for (const MeshRenderer* mesh : meshes) {
+        if (mesh->color.a < 0.5f) continue;
+        glm::mat4 model = mesh->sceneObject().transform().WorldMatrix();
+        float scale = LargestScale(model);
+        if (!volume.Touches(glm::vec3(model[3]), kUnitBound * scale)) continue;
+        float curve = MeshBuilder::CurveRadius(mesh->primitive, mesh->roundness) * scale * texelsPerUnit;
+        const GlMeshCache::Mesh& gpu =
+            meshes_.Get(mesh->primitive, mesh->roundness, MeshBuilder::SegmentsFor(curve));
+        casters.push_back({mesh, model, 0.0f, &gpu});
+        key.Add(model);
+        key.Add(gpu.vertexArray);
+    }
+    std::uint64_t shape = key.value() | 1u;  // never 0, which means empty
+    if (shape == shadowKey_) return;
+    shadowKey_ = shape;
+    stats_.shadowRedrawn = true;
+
+    GLint framebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-    glGetIntegerv(GL_VIEWPORT, viewport);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
     glViewport(0, 0, kShadowSize, kShadowSize);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -337,41 +414,52 @@ void GlSceneRenderer::DrawShadows(const std::vector<MeshRenderer*>& meshes, cons
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     shadowProgram_->Use();
-    for (MeshRenderer* mesh : meshes) {
-        if (mesh->color.a < 0.5f) continue;
-        shadowProgram_->Set("uLightModel", toLight * mesh->sceneObject().transform().WorldMatrix());
-        const GlMeshCache::Mesh& gpu = meshes_.Get(mesh->primitive, mesh->roundness);
-        glBindVertexArray(gpu.vertexArray);
-        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    unsigned int boundArray = 0;
+    for (const Item& caster : casters) {
+        shadowProgram_->Set("uLightModel", toLight * caster.model);
+        if (caster.gpu->vertexArray != boundArray) glBindVertexArray(boundArray = caster.gpu->vertexArray);
+        glDrawElements(GL_TRIANGLES, caster.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats_.drawCalls;
+        stats_.shadowTriangles += Triangles(*caster.gpu);
     }
     glBindVertexArray(0);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-    // From world space to the shadow map's 0..1 texture and depth range.
-    glm::mat4 toTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
-    lighting.shadowMatrix = toTexture * toLight;
-    lighting.shadowStrength = kShadowStrength;
 }
 
-void GlSceneRenderer::DrawScene(const Engine& engine, const Camera& camera) {
+void GlSceneRenderer::DrawScene(const Engine& engine, const Camera& camera, glm::ivec2 frameSize) {
+    stats_ = Stats();
     Lighting lighting = LightingOf(engine);
-    if (const Sky* sky = SkyOf(engine, camera)) {
+    const Sky* sky = SkyOf(engine, camera);
+    if (sky) {
         lighting.skyTop = glm::vec3(sky->topColor);
         lighting.skyBottom = glm::vec3(sky->bottomColor);
     } else {
         lighting.skyTop = lighting.skyBottom = glm::vec3(camera.clearColor);
     }
+    glm::vec4 clear = sky ? sky->bottomColor : camera.clearColor;
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!Programs()) return;
     std::vector<MeshRenderer*> meshes;
     for (MeshRenderer* mesh : engine.FindObjectsOfType<MeshRenderer>())
         if (mesh->enabled() && !mesh->drawOverUi) meshes.push_back(mesh);
+    stats_.meshes = static_cast<int>(meshes.size());
     DrawShadows(meshes, camera, lighting);
-    DrawSky(engine, camera);
-    DrawMeshes(meshes, camera, lighting);
+    glViewport(0, 0, frameSize.x, frameSize.y);
+    std::vector<Item> items = Visible(meshes, camera, frameSize);
+    stats_.drawn = static_cast<int>(items.size());
+    std::vector<Item> opaque, blended;
+    for (Item& item : items) (item.mesh->color.a < 0.999f ? blended : opaque).push_back(item);
+    DrawMeshes(opaque, camera, lighting);
+    DrawSky(engine, camera, frameSize);
+    DrawMeshes(blended, camera, lighting);
 
     const Transform& view = camera.sceneObject().transform();
     glm::vec3 right = view.Rotation() * glm::vec3(1, 0, 0), up = view.Rotation() * glm::vec3(0, 1, 0);
     glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (ParticleSystem* system : engine.FindObjectsOfType<ParticleSystem>()) {
         if (!system->enabled() || UnderCanvas(system->sceneObject())) continue;
@@ -382,14 +470,14 @@ void GlSceneRenderer::DrawScene(const Engine& engine, const Camera& camera) {
     glDisable(GL_DEPTH_TEST);
 }
 
-bool GlSceneRenderer::DrawOverlay(const Engine& engine, const Camera& camera) {
+bool GlSceneRenderer::DrawOverlay(const Engine& engine, const Camera& camera, glm::ivec2 frameSize) {
     std::vector<MeshRenderer*> meshes;
     for (MeshRenderer* mesh : engine.FindObjectsOfType<MeshRenderer>())
         if (mesh->enabled() && mesh->drawOverUi) meshes.push_back(mesh);
-    if (meshes.empty()) return false;
+    if (meshes.empty() || !Programs()) return false;
     glClear(GL_DEPTH_BUFFER_BIT);
     Lighting lighting = LightingOf(engine);
-    DrawMeshes(meshes, camera, lighting);
+    DrawMeshes(Visible(meshes, camera, frameSize), camera, lighting);
     glDisable(GL_DEPTH_TEST);
     return true;
 }
