@@ -11,6 +11,7 @@
 class Engine;
 class PreferenceStore;
 class ScriptRunner;
+class StartupTrace;
 
 // Puts the game together: the engine with its services, the component types,
 // the scenes, and the script commands of every subsystem.
@@ -38,10 +39,12 @@ public:
 private:
     void InstallLogFile();
     void CreateEngine(std::unique_ptr<PreferenceStore> preferences);
+    void TraceScenes();
 
     LaunchOptions options_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<ScriptRunner> runner_;
+    std::unique_ptr<StartupTrace> trace_;  // until the engine takes it
     std::ostream* scriptOutput_ = nullptr;
     std::vector<std::function<void(ScriptRunner&)>> scriptInstallers_;
     std::vector<ContentCheck::ExtraCheck> contentChecks_;

@@ -20,6 +20,7 @@
 #include "platform/Palette.h"
 #include "platform/ParticleSystem.h"
 #include "platform/SdlWindowBackend.h"
+#include "platform/StartupTrace.h"
 #include "platform/StateHash.h"
 #include "platform/TextLayout.h"
 #include "platform/UiInput.h"
@@ -179,11 +180,7 @@ void GlRenderer::DrawFrame(bool readBack) {
     frame.input = input_;
     ui_->Draw(list_, frame);
     if (camera) scene_->DrawOverlay(engine_, *camera, size);
-    if (direct) {
-        backend_.Present();
-        ++framesDrawn_;
-        return;
-    }
+    if (direct) return Presented();
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, drawable.x, drawable.y);
@@ -191,8 +188,13 @@ void GlRenderer::DrawFrame(bool readBack) {
     glClearColor(Palette::kLetterbox.r, Palette::kLetterbox.g, Palette::kLetterbox.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     target_->CopyTo(0, {viewport.x, drawable.y - viewport.y - viewport.w, viewport.z, viewport.w});
+    Presented();
+}
+
+void GlRenderer::Presented() {
     backend_.Present();
-    ++framesDrawn_;
+    if (++framesDrawn_ > 1) return;
+    if (auto* trace = engine_.Service<StartupTrace>()) trace->Mark("first frame drawn");
 }
 
 std::vector<std::uint8_t> GlRenderer::ReadPixels(glm::ivec2& size) const {

@@ -67,6 +67,7 @@ private:
     // readBack: into the offscreen frame even when it could go straight to the window.
     void DrawFrame(bool readBack);
     bool DrawsIntoWindow() const;
+    void Presented();
     int LanguageIndex() const;
     std::uint64_t FrameHash(double now) const;
 
