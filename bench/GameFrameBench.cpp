@@ -59,6 +59,8 @@ public:
         options.headless = true;
         options.render = render;
         options.dataDirectory = data_;
+        // Scripts reach a screen in coarse steps: each step may draw a frame.
+        options.framesPerSecond = 10.0;
         const char* assets = std::getenv("TENDRELL_ASSETS");
         options.contentDirectory = assets && *assets ? assets : TENDRELL_SOURCE_ASSETS;
         app_ = std::make_unique<GameApp>(options);
@@ -129,11 +131,15 @@ void BM_DrawnFrame(benchmark::State& state) {
     state.counters["meshes"] = stats.meshes;
     state.counters["meshesDrawn"] = stats.drawn;
     state.counters["drawCalls"] = stats.drawCalls;
-    state.counters["triangles"] = stats.triangles + stats.shadowTriangles;
+    state.counters["triangles"] = stats.triangles;
+    state.counters["shadowTriangles"] = stats.shadowTriangles;
     state.counters["shadowRedrawn"] = stats.shadowRedrawn;
+    state.counters["batchesBuilt"] = stats.batchesBuilt;
 }
+// One game per screen and size: reaching the screen costs far more than the frames.
 BENCHMARK(BM_DrawnFrame)
     ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kScreens) - 1, 1), {0, 1}})
+    ->Iterations(60)
     ->Unit(benchmark::kMillisecond);
 
 // What a fresh game process reports with --trace-startup, and its peak memory.

@@ -45,5 +45,6 @@ const GlMeshCache::Mesh& GlMeshCache::Get(MeshPrimitive primitive, float roundne
                           reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
     glBindVertexArray(0);
     mesh.indexCount = static_cast<int>(data.indices.size());
+    mesh.data = std::move(data);
     return mesh;
 }

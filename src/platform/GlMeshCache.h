@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/MeshBuilder.h"
 #include "platform/MeshRenderer.h"
 
 // The built-in shapes on the GPU, built the first time each is drawn at a
@@ -12,6 +13,7 @@ public:
     struct Mesh {
         unsigned int vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
         int indexCount = 0;
+        MeshData data;  // kept for merging still meshes
     };
 
     GlMeshCache() = default;

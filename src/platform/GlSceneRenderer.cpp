@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <unordered_map>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -25,6 +26,9 @@ const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+// Per vertex in merged meshes, one value for a whole mesh otherwise.
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in float aShininess;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
@@ -33,7 +37,11 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vShadow;
+out vec4 vColor;
+out float vShininess;
 void main() {
+    vColor = aColor;
+    vShininess = aShininess;
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
@@ -50,9 +58,10 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vShadow;
+in vec4 vColor;
+in float vShininess;
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
-uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -60,7 +69,6 @@ uniform vec3 uAmbient;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyBottom;
 uniform vec3 uCameraPosition;
-uniform float uShininess;
 uniform vec2 uFog;
 out vec4 outColor;
 
@@ -77,7 +85,7 @@ void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec4 texel = texture(uTexture, vUv);
-    vec4 albedo = uColor * vec4(texel.rgb / max(texel.a, 0.001), texel.a);
+    vec4 albedo = vColor * vec4(texel.rgb / max(texel.a, 0.001), texel.a);
     vec3 l = normalize(-uLightDirection);
     vec3 v = normalize(uCameraPosition - vWorld);
     // Wrapped diffuse: light bends round the shapes like soft clay.
@@ -91,7 +99,7 @@ void main() {
     float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 3.0);
     color += rim * 0.22 * mix(vec3(1.0), uSkyTop, 0.5);
     vec3 h = normalize(l + v);
-    float gloss = pow(clamp(dot(n, h), 0.0, 1.0), mix(8.0, 96.0, uShininess)) * uShininess;
+    float gloss = pow(clamp(dot(n, h), 0.0, 1.0), mix(8.0, 96.0, vShininess)) * vShininess;
     color += uLightColor * gloss * 0.55 * lit;
     float fog = smoothstep(uFog.x, uFog.y, length(uCameraPosition - vWorld));
     color = mix(color, uSkyBottom, fog * 0.6);
@@ -149,6 +157,8 @@ constexpr float kShadowStepTexels = 32.0f;
 constexpr float kShadowStrength = 0.7f;
 // A shape spans -0.5..0.5: its corners are this far from its centre.
 constexpr float kUnitBound = 0.8661f;
+// Drawn frames a mesh must keep still before it is merged with the others.
+constexpr int kSettleFrames = 3;
 
 bool UnderCanvas(const SceneObject& object) {
     for (const SceneObject* at = &object; at; at = at->parent())
@@ -185,8 +195,16 @@ struct GlSceneRenderer::Lighting {
 struct GlSceneRenderer::Item {
     const MeshRenderer* mesh;
     glm::mat4 model;
-    float distance;
-    const GlMeshCache::Mesh* gpu;
+    float scale;  // the largest of the model's axes
+    // Merged with the meshes that share its anchor: the nearest object above
+    // it (or itself) that moved lately, null for the still world. Alone:
+    // the mesh itself moves or changes, so it is drawn by itself.
+    const SceneObject* anchor;
+    bool alone;
+    glm::mat4 anchorWorld;  // the anchor's world matrix
+    glm::mat4 inAnchor;     // the mesh's matrix in its anchor's space
+    float distance = 0.0f;  // in front of the camera
+    const GlMeshCache::Mesh* gpu = nullptr;
 };
 
 GlSceneRenderer::GlSceneRenderer(GlMeshCache& meshes, GlTextureCache& textures, GlParticleBatch& particles)
@@ -197,6 +215,8 @@ GlSceneRenderer::~GlSceneRenderer() {
     glDeleteTextures(1, &whiteTexture_);
     glDeleteFramebuffers(1, &shadowFramebuffer_);
     glDeleteTextures(1, &shadowTexture_);
+    glDeleteFramebuffers(1, &stillShadowFramebuffer_);
+    glDeleteRenderbuffers(1, &stillShadowDepth_);
 }
 
 bool GlSceneRenderer::Init() {
@@ -217,6 +237,16 @@ bool GlSceneRenderer::Init() {
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     shadowsWork_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    // The depth of the casters that keep still, copied under the moving ones.
+    glGenRenderbuffers(1, &stillShadowDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, stillShadowDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize);
+    glGenFramebuffers(1, &stillShadowFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, stillShadowFramebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, stillShadowDepth_);
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    shadowsWork_ = shadowsWork_ && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glGenVertexArrays(1, &emptyVertexArray_);
     const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -271,33 +301,143 @@ void GlSceneRenderer::DrawSky(const Engine& engine, const Camera& camera, glm::i
     glDepthMask(GL_TRUE);
 }
 
-std::vector<GlSceneRenderer::Item> GlSceneRenderer::Visible(const std::vector<MeshRenderer*>& meshes,
-                                                            const Camera& camera, glm::ivec2 frameSize) {
-    glm::mat4 view = camera.ViewMatrix();
-    ViewVolume volume(camera.ProjectionMatrix() * view);
-    // Frame pixels per world unit at one unit in front of the camera.
-    float pixelsPerUnit = frameSize.y * 0.5f / std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+int GlSceneRenderer::StillFrames(const void* thing, std::uint64_t look) {
+    auto [it, added] = nextTracks_.try_emplace(thing, Track{look, 0});
+    if (!added) return it->second.still;
+    if (auto last = tracks_.find(thing); last != tracks_.end() && last->second.look == look)
+        it->second.still = std::min(last->second.still + 1, kSettleFrames);
+    return it->second.still;
+}
+
+std::vector<GlSceneRenderer::Item> GlSceneRenderer::Gather(const Engine& engine, bool overUi) {
     std::vector<Item> items;
-    for (const MeshRenderer* mesh : meshes) {
-        glm::mat4 model = mesh->sceneObject().transform().WorldMatrix();
-        glm::vec3 centre(model[3]);
-        float scale = LargestScale(model);
-        if (!volume.Touches(centre, kUnitBound * scale)) continue;
-        float depth = std::max(-(view * glm::vec4(centre, 1.0f)).z, camera.nearClip);
-        float curve = MeshBuilder::CurveRadius(mesh->primitive, mesh->roundness) * scale * pixelsPerUnit / depth;
-        const GlMeshCache::Mesh& gpu =
-            meshes_.Get(mesh->primitive, mesh->roundness, MeshBuilder::SegmentsFor(curve));
-        items.push_back({mesh, model, depth, &gpu});
+    auto moved = [&](const SceneObject& object) {
+        const Transform& transform = object.transform();
+        StateHash look;
+        look.Add(transform.localPosition);
+        look.Add(transform.localRotation);
+        look.Add(transform.localScale);
+        look.Add(object.parent());
+        return StillFrames(&object, look.value()) < kSettleFrames;
+    };
+    for (MeshRenderer* mesh : engine.FindObjectsOfType<MeshRenderer>()) {
+        if (!mesh->enabled() || mesh->drawOverUi != overUi) continue;
+        StateHash material;
+        material.Add(mesh->color);
+        material.Add(mesh->shininess);
+        material.Add(mesh->texture);
+        material.Add(mesh->primitive);
+        material.Add(mesh->roundness);
+        bool changed = StillFrames(mesh, material.value()) < kSettleFrames;
+        const SceneObject& own = mesh->sceneObject();
+        Item item{mesh, own.transform().WorldMatrix(), 0.0f, nullptr, overUi || changed, glm::mat4(1.0f),
+                  glm::mat4(1.0f)};
+        item.scale = LargestScale(item.model);
+        // The matrix below the anchor is built from local matrices, which stay
+        // bit for bit the same while nothing below the anchor moves.
+        glm::mat4 below(1.0f);
+        for (const SceneObject* at = &own; at; at = at->parent()) {
+            if (moved(*at)) {
+                item.anchor = at;
+                item.anchorWorld = at->transform().WorldMatrix();
+                break;
+            }
+            below = at->transform().LocalMatrix() * below;
+        }
+        item.inAnchor = item.anchor ? below : item.model;
+        item.alone = item.alone || item.anchor == &own;
+        items.push_back(item);
     }
     return items;
 }
 
-void GlSceneRenderer::DrawMeshes(const std::vector<Item>& items, const Camera& camera, const Lighting& lighting) {
-    std::vector<const Item*> opaque, blended;
-    for (const Item& item : items) (item.mesh->color.a < 0.999f ? blended : opaque).push_back(&item);
+void GlSceneRenderer::EndFrame() {
+    // Objects gone from the scene are forgotten with the frame.
+    tracks_ = std::move(nextTracks_);
+    nextTracks_.clear();
+}
+
+std::vector<GlSceneRenderer::Item> GlSceneRenderer::Visible(const std::vector<Item>& items, const Camera& camera,
+                                                            glm::ivec2 frameSize) {
+    glm::mat4 view = camera.ViewMatrix();
+    ViewVolume volume(camera.ProjectionMatrix() * view);
+    // Frame pixels per world unit at one unit in front of the camera.
+    float pixelsPerUnit = frameSize.y * 0.5f / std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    std::vector<Item> visible;
+    for (const Item& item : items) {
+        glm::vec3 centre(item.model[3]);
+        if (!volume.Touches(centre, kUnitBound * item.scale)) continue;
+        const MeshRenderer& mesh = *item.mesh;
+        float depth = std::max(-(view * glm::vec4(centre, 1.0f)).z, camera.nearClip);
+        float curve = MeshBuilder::CurveRadius(mesh.primitive, mesh.roundness) * item.scale * pixelsPerUnit / depth;
+        Item seen = item;
+        seen.distance = depth;
+        seen.gpu = &meshes_.Get(mesh.primitive, mesh.roundness, MeshBuilder::SegmentsFor(curve));
+        visible.push_back(seen);
+    }
+    return visible;
+}
+
+unsigned int GlSceneRenderer::TextureOf(const MeshRenderer& mesh) {
+    const GlTextureCache::Texture* texture = mesh.texture.empty() ? nullptr : textures_.Sprite(mesh.texture);
+    return texture ? texture->id : whiteTexture_;
+}
+
+std::vector<GlStaticBatch::Member> GlSceneRenderer::Members(const std::vector<const Item*>& items) {
+    std::vector<GlStaticBatch::Member> members;
+    for (const Item* item : items) {
+        const MeshRenderer& mesh = *item->mesh;
+        GlStaticBatch::Member member{&item->gpu->data, item->inAnchor, mesh.color, std::clamp(mesh.shininess, 0.0f, 1.0f),
+                                     TextureOf(mesh), mesh.primitive == MeshPrimitive::Plane, 0};
+        StateHash key;
+        key.Add(item->gpu->vertexArray);
+        key.Add(member.model);
+        key.Add(member.color);
+        key.Add(member.shininess);
+        key.Add(member.texture);
+        member.key = key.value();
+        members.push_back(member);
+    }
+    return members;
+}
+
+std::vector<GlSceneRenderer::Group> GlSceneRenderer::Groups(const std::vector<const Item*>& items, Batches& batches) {
+    // In the order the anchors first appear; the still world last.
+    std::vector<Group> groups;
+    std::unordered_map<const SceneObject*, std::vector<const Item*>> members;
+    for (const Item* item : items) {
+        auto [it, added] = members.try_emplace(item->anchor);
+        if (added && item->anchor) groups.push_back({item->anchor, item->anchorWorld, nullptr});
+        it->second.push_back(item);
+    }
+    if (members.count(nullptr)) groups.push_back({nullptr, glm::mat4(1.0f), nullptr});
+    Batches kept;
+    for (Group& group : groups) {
+        auto found = batches.find(group.anchor);
+        std::unique_ptr<GlStaticBatch> batch =
+            found != batches.end() ? std::move(found->second) : std::make_unique<GlStaticBatch>();
+        if (batch->Update(Members(members[group.anchor]))) ++stats_.batchesBuilt;
+        group.batch = batch.get();
+        kept[group.anchor] = std::move(batch);
+    }
+    batches = std::move(kept);
+    return groups;
+}
+
+void GlSceneRenderer::DrawMeshes(const std::vector<Item>& items, const Camera& camera, const Lighting& lighting,
+                                 bool merge) {
+    std::vector<const Item*> opaque, grouped, blended;
+    for (const Item& item : items) {
+        bool translucent = item.mesh->color.a < 0.999f;
+        (translucent ? blended : merge && !item.alone ? grouped : opaque).push_back(&item);
+    }
     // Near first, so that hidden pixels fail the depth test before shading.
-    std::sort(opaque.begin(), opaque.end(), [](const Item* a, const Item* b) { return a->distance < b->distance; });
+    auto nearFirst = [](const Item* a, const Item* b) { return a->distance < b->distance; };
+    std::sort(opaque.begin(), opaque.end(), nearFirst);
+    std::sort(grouped.begin(), grouped.end(), nearFirst);
     std::sort(blended.begin(), blended.end(), [](const Item* a, const Item* b) { return a->distance > b->distance; });
+    std::vector<Group> groups;
+    if (merge) groups = Groups(grouped, viewBatches_);
 
     glm::vec3 eye = camera.sceneObject().transform().Position();
     meshProgram_->Use();
@@ -320,35 +460,53 @@ void GlSceneRenderer::DrawMeshes(const std::vector<Item>& items, const Camera& c
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    // Only what differs from the mesh before is set again.
+    // Only what differs from the draw before is set again.
     int cull = -1;  // -1 unknown, 0 off, 1 clockwise fronts, 2 counter-clockwise
     unsigned int boundTexture = 0, boundArray = 0;
+    auto setCull = [&](int wanted) {
+        if (wanted == cull) return;
+        if (wanted == 0) glDisable(GL_CULL_FACE);
+        else glEnable(GL_CULL_FACE);
+        if (wanted != 0) glFrontFace(wanted == 2 ? GL_CCW : GL_CW);
+        cull = wanted;
+    };
+    auto bindTexture = [&](unsigned int texture) {
+        if (texture != boundTexture) glBindTexture(GL_TEXTURE_2D, boundTexture = texture);
+    };
     auto draw = [&](const Item& item) {
         const MeshRenderer& mesh = *item.mesh;
-        const GlTextureCache::Texture* texture = mesh.texture.empty() ? nullptr : textures_.Sprite(mesh.texture);
-        unsigned int textureId = texture ? texture->id : whiteTexture_;
-        if (textureId != boundTexture) glBindTexture(GL_TEXTURE_2D, boundTexture = textureId);
+        bindTexture(TextureOf(mesh));
         glm::mat3 linear(item.model);
         // The camera's view mirrors z, so outward faces wind clockwise on
         // screen; a mirroring scale turns that round again.
         bool mirrored = glm::determinant(linear) < 0.0f;
-        int wantCull = mesh.primitive == MeshPrimitive::Plane ? 0 : mirrored ? 2 : 1;
-        if (wantCull != cull) {
-            if (wantCull == 0) glDisable(GL_CULL_FACE);
-            else glEnable(GL_CULL_FACE);
-            if (wantCull != 0) glFrontFace(wantCull == 2 ? GL_CCW : GL_CW);
-            cull = wantCull;
-        }
+        setCull(mesh.primitive == MeshPrimitive::Plane ? 0 : mirrored ? 2 : 1);
         meshProgram_->Set("uModel", item.model);
         meshProgram_->Set("uNormalMatrix", glm::inverseTranspose(linear));
-        meshProgram_->Set("uColor", mesh.color);
-        meshProgram_->Set("uShininess", std::clamp(mesh.shininess, 0.0f, 1.0f));
+        glVertexAttrib4fv(3, &mesh.color[0]);
+        glVertexAttrib1f(4, std::clamp(mesh.shininess, 0.0f, 1.0f));
         if (item.gpu->vertexArray != boundArray) glBindVertexArray(boundArray = item.gpu->vertexArray);
         glDrawElements(GL_TRIANGLES, item.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
         ++stats_.drawCalls;
         stats_.triangles += Triangles(*item.gpu);
     };
+    // Moving meshes (the characters, mostly) stand in front of the room.
     for (const Item* item : opaque) draw(*item);
+    for (const Group& group : groups) {
+        glm::mat3 linear(group.world);
+        bool mirrored = glm::determinant(linear) < 0.0f;
+        meshProgram_->Set("uModel", group.world);
+        meshProgram_->Set("uNormalMatrix", glm::inverseTranspose(linear));
+        glBindVertexArray(boundArray = group.batch->vertexArray());
+        for (const GlStaticBatch::Range& range : group.batch->ranges()) {
+            bindTexture(range.texture);
+            setCull(range.twoSided ? 0 : mirrored ? 2 : 1);
+            glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(std::uint32_t)));
+            ++stats_.drawCalls;
+        }
+        stats_.triangles += group.batch->triangles();
+    }
     if (!blended.empty()) {
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
@@ -361,8 +519,8 @@ void GlSceneRenderer::DrawMeshes(const std::vector<Item>& items, const Camera& c
     glEnable(GL_BLEND);
 }
 
-void GlSceneRenderer::DrawShadows(const std::vector<MeshRenderer*>& meshes, const Camera& camera, Lighting& lighting) {
-    if (!shadowsWork_ || meshes.empty()) return;
+void GlSceneRenderer::DrawShadows(const std::vector<Item>& items, const Camera& camera, Lighting& lighting) {
+    if (!shadowsWork_ || items.empty()) return;
     const Transform& view = camera.sceneObject().transform();
     glm::vec3 direction = glm::normalize(lighting.direction);
     glm::vec3 up = std::abs(direction.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
@@ -384,44 +542,73 @@ void GlSceneRenderer::DrawShadows(const std::vector<MeshRenderer*>& meshes, cons
     ViewVolume volume(toLight);
     float texelsPerUnit = kShadowSize / (2.0f * kShadowRadius);
     std::vector<Item> casters;
-    StateHash key;
-    key.Add(toLight);
-    for (const MeshRenderer* mesh : meshes) {
-        if (mesh->color.a < 0.5f) continue;
-        glm::mat4 model = mesh->sceneObject().transform().WorldMatrix();
-        float scale = LargestScale(model);
-        if (!volume.Touches(glm::vec3(model[3]), kUnitBound * scale)) continue;
-        float curve = MeshBuilder::CurveRadius(mesh->primitive, mesh->roundness) * scale * texelsPerUnit;
-        const GlMeshCache::Mesh& gpu =
-            meshes_.Get(mesh->primitive, mesh->roundness, MeshBuilder::SegmentsFor(curve));
-        casters.push_back({mesh, model, 0.0f, &gpu});
-        key.Add(model);
-        key.Add(gpu.vertexArray);
+    for (const Item& item : items) {
+        const MeshRenderer& mesh = *item.mesh;
+        if (mesh.color.a < 0.5f || !volume.Touches(glm::vec3(item.model[3]), kUnitBound * item.scale)) continue;
+        float curve = MeshBuilder::CurveRadius(mesh.primitive, mesh.roundness) * item.scale * texelsPerUnit;
+        Item caster = item;
+        caster.gpu = &meshes_.Get(mesh.primitive, mesh.roundness, MeshBuilder::SegmentsFor(curve));
+        casters.push_back(caster);
     }
-    std::uint64_t shape = key.value() | 1u;  // never 0, which means empty
+    std::vector<const Item*> still, moving;
+    StateHash stillKey, movingKey;
+    stillKey.Add(toLight);
+    for (const Item& caster : casters) {
+        bool world = !caster.alone && !caster.anchor;
+        (world ? still : moving).push_back(&caster);
+        StateHash& key = world ? stillKey : movingKey;
+        key.Add(caster.model);
+        key.Add(caster.gpu->vertexArray);
+    }
+    movingKey.Add(stillKey.value());
+    // Never 0, which means empty.
+    std::uint64_t stillShape = stillKey.value() | 1u, shape = movingKey.value() | 1u;
     if (shape == shadowKey_) return;
     shadowKey_ = shape;
     stats_.shadowRedrawn = true;
 
     GLint framebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
     glViewport(0, 0, kShadowSize, kShadowSize);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     shadowProgram_->Use();
-    unsigned int boundArray = 0;
-    for (const Item& caster : casters) {
-        shadowProgram_->Set("uLightModel", toLight * caster.model);
-        if (caster.gpu->vertexArray != boundArray) glBindVertexArray(boundArray = caster.gpu->vertexArray);
-        glDrawElements(GL_TRIANGLES, caster.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    auto drawBatch = [&](const GlStaticBatch& batch, const glm::mat4& world) {
+        if (batch.triangles() == 0) return;
+        shadowProgram_->Set("uLightModel", toLight * world);
+        glBindVertexArray(batch.vertexArray());
+        glDrawElements(GL_TRIANGLES, batch.triangles() * 3, GL_UNSIGNED_INT, nullptr);
         ++stats_.drawCalls;
-        stats_.shadowTriangles += Triangles(*caster.gpu);
+        stats_.shadowTriangles += batch.triangles();
+    };
+    if (stillShape != stillShadowKey_) {
+        stillShadowKey_ = stillShape;
+        if (stillShadowBatch_.Update(Members(still))) ++stats_.batchesBuilt;
+        glBindFramebuffer(GL_FRAMEBUFFER, stillShadowFramebuffer_);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        drawBatch(stillShadowBatch_, glm::mat4(1.0f));
     }
+    // The still casters' depth, then the moving casters over it.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, stillShadowFramebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFramebuffer_);
+    glBlitFramebuffer(0, 0, kShadowSize, kShadowSize, 0, 0, kShadowSize, kShadowSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+    std::vector<const Item*> grouped;
+    for (const Item* caster : moving) {
+        if (!caster->alone) {
+            grouped.push_back(caster);
+            continue;
+        }
+        shadowProgram_->Set("uLightModel", toLight * caster->model);
+        glBindVertexArray(caster->gpu->vertexArray);
+        glDrawElements(GL_TRIANGLES, caster->gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats_.drawCalls;
+        stats_.shadowTriangles += Triangles(*caster->gpu);
+    }
+    for (const Group& group : Groups(grouped, shadowBatches_)) drawBatch(*group.batch, group.world);
     glBindVertexArray(0);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
@@ -441,19 +628,18 @@ void GlSceneRenderer::DrawScene(const Engine& engine, const Camera& camera, glm:
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!Programs()) return;
-    std::vector<MeshRenderer*> meshes;
-    for (MeshRenderer* mesh : engine.FindObjectsOfType<MeshRenderer>())
-        if (mesh->enabled() && !mesh->drawOverUi) meshes.push_back(mesh);
-    stats_.meshes = static_cast<int>(meshes.size());
-    DrawShadows(meshes, camera, lighting);
+    std::vector<Item> items = Gather(engine, false);
+    stats_.meshes = static_cast<int>(items.size());
+    DrawShadows(items, camera, lighting);
     glViewport(0, 0, frameSize.x, frameSize.y);
-    std::vector<Item> items = Visible(meshes, camera, frameSize);
-    stats_.drawn = static_cast<int>(items.size());
+    std::vector<Item> visible = Visible(items, camera, frameSize);
+    stats_.drawn = static_cast<int>(visible.size());
     std::vector<Item> opaque, blended;
-    for (Item& item : items) (item.mesh->color.a < 0.999f ? blended : opaque).push_back(item);
-    DrawMeshes(opaque, camera, lighting);
+    for (Item& item : visible) (item.mesh->color.a < 0.999f ? blended : opaque).push_back(item);
+    DrawMeshes(opaque, camera, lighting, true);
     DrawSky(engine, camera, frameSize);
-    DrawMeshes(blended, camera, lighting);
+    DrawMeshes(blended, camera, lighting, false);
+    EndFrame();
 
     const Transform& view = camera.sceneObject().transform();
     glm::vec3 right = view.Rotation() * glm::vec3(1, 0, 0), up = view.Rotation() * glm::vec3(0, 1, 0);
@@ -471,13 +657,11 @@ void GlSceneRenderer::DrawScene(const Engine& engine, const Camera& camera, glm:
 }
 
 bool GlSceneRenderer::DrawOverlay(const Engine& engine, const Camera& camera, glm::ivec2 frameSize) {
-    std::vector<MeshRenderer*> meshes;
-    for (MeshRenderer* mesh : engine.FindObjectsOfType<MeshRenderer>())
-        if (mesh->enabled() && mesh->drawOverUi) meshes.push_back(mesh);
-    if (meshes.empty() || !Programs()) return false;
+    std::vector<Item> items = Gather(engine, true);
+    if (items.empty() || !Programs()) return false;
     glClear(GL_DEPTH_BUFFER_BIT);
     Lighting lighting = LightingOf(engine);
-    DrawMeshes(Visible(meshes, camera, frameSize), camera, lighting);
+    DrawMeshes(Visible(items, camera, frameSize), camera, lighting, false);
     glDisable(GL_DEPTH_TEST);
     return true;
 }

@@ -25,7 +25,7 @@ void Flat(Profile& profile, glm::vec2 from, glm::vec2 to, glm::vec2 normal) {
 }  // namespace
 
 int MeshBuilder::SegmentsFor(float radiusPixels) {
-    constexpr float kTolerance = 0.5f;  // pixels between the outline and the true curve
+    constexpr float kTolerance = 1.0f;  // pixels between the outline and the true curve
     if (!(radiusPixels > kTolerance)) return kFewestSegments;
     float steps = kPi / std::acos(1.0f - kTolerance / radiusPixels);
     int segments = static_cast<int>(std::ceil(steps / 8.0f)) * 8;

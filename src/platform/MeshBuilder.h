@@ -32,7 +32,7 @@ public:
 
     static MeshData Build(MeshPrimitive primitive, float roundness = 0.15f, int segments = kMostSegments);
     // The detail a round feature of this radius on screen (pixels) needs
-    // for its outline to stay within half a pixel of the true curve.
+    // for its outline to stay within a pixel of the true curve.
     static int SegmentsFor(float radiusPixels);
     // The radius, in the shape's unit, of the curve that sets its detail; 0
     // for shapes without curves.
