@@ -201,6 +201,7 @@ struct GlSceneRenderer::Item {
     // the mesh itself moves or changes, so it is drawn by itself.
     const SceneObject* anchor;
     bool alone;
+    bool moves;  // its own transform changed lately
     glm::mat4 anchorWorld;  // the anchor's world matrix
     glm::mat4 inAnchor;     // the mesh's matrix in its anchor's space
     float distance = 0.0f;  // in front of the camera
@@ -330,7 +331,7 @@ std::vector<GlSceneRenderer::Item> GlSceneRenderer::Gather(const Engine& engine,
         material.Add(mesh->roundness);
         bool changed = StillFrames(mesh, material.value()) < kSettleFrames;
         const SceneObject& own = mesh->sceneObject();
-        Item item{mesh, own.transform().WorldMatrix(), 0.0f, nullptr, overUi || changed, glm::mat4(1.0f),
+        Item item{mesh, own.transform().WorldMatrix(), 0.0f, nullptr, overUi || changed, false, glm::mat4(1.0f),
                   glm::mat4(1.0f)};
         item.scale = LargestScale(item.model);
         // The matrix below the anchor is built from local matrices, which stay
@@ -345,7 +346,8 @@ std::vector<GlSceneRenderer::Item> GlSceneRenderer::Gather(const Engine& engine,
             below = at->transform().LocalMatrix() * below;
         }
         item.inAnchor = item.anchor ? below : item.model;
-        item.alone = item.alone || item.anchor == &own;
+        item.moves = item.anchor == &own;
+        item.alone = item.alone || item.moves;
         items.push_back(item);
     }
     return items;
@@ -383,12 +385,18 @@ unsigned int GlSceneRenderer::TextureOf(const MeshRenderer& mesh) {
     return texture ? texture->id : whiteTexture_;
 }
 
-std::vector<GlStaticBatch::Member> GlSceneRenderer::Members(const std::vector<const Item*>& items) {
+std::vector<GlStaticBatch::Member> GlSceneRenderer::Members(const std::vector<const Item*>& items, bool depthOnly) {
     std::vector<GlStaticBatch::Member> members;
     for (const Item* item : items) {
         const MeshRenderer& mesh = *item->mesh;
         GlStaticBatch::Member member{&item->gpu->data, item->inAnchor, mesh.color, std::clamp(mesh.shininess, 0.0f, 1.0f),
                                      TextureOf(mesh), mesh.primitive == MeshPrimitive::Plane, 0};
+        // Depth needs no material: a new colour keeps the shadow map.
+        if (depthOnly) {
+            member.color = glm::vec4(1.0f);
+            member.shininess = 0.0f;
+            member.texture = 0;
+        }
         StateHash key;
         key.Add(item->gpu->vertexArray);
         key.Add(member.model);
@@ -401,7 +409,8 @@ std::vector<GlStaticBatch::Member> GlSceneRenderer::Members(const std::vector<co
     return members;
 }
 
-std::vector<GlSceneRenderer::Group> GlSceneRenderer::Groups(const std::vector<const Item*>& items, Batches& batches) {
+std::vector<GlSceneRenderer::Group> GlSceneRenderer::Groups(const std::vector<const Item*>& items, Batches& batches,
+                                                            bool depthOnly) {
     // In the order the anchors first appear; the still world last.
     std::vector<Group> groups;
     std::unordered_map<const SceneObject*, std::vector<const Item*>> members;
@@ -416,7 +425,7 @@ std::vector<GlSceneRenderer::Group> GlSceneRenderer::Groups(const std::vector<co
         auto found = batches.find(group.anchor);
         std::unique_ptr<GlStaticBatch> batch =
             found != batches.end() ? std::move(found->second) : std::make_unique<GlStaticBatch>();
-        if (batch->Update(Members(members[group.anchor]))) ++stats_.batchesBuilt;
+        if (batch->Update(Members(members[group.anchor], depthOnly))) ++stats_.batchesBuilt;
         group.batch = batch.get();
         kept[group.anchor] = std::move(batch);
     }
@@ -437,7 +446,7 @@ void GlSceneRenderer::DrawMeshes(const std::vector<Item>& items, const Camera& c
     std::sort(grouped.begin(), grouped.end(), nearFirst);
     std::sort(blended.begin(), blended.end(), [](const Item* a, const Item* b) { return a->distance > b->distance; });
     std::vector<Group> groups;
-    if (merge) groups = Groups(grouped, viewBatches_);
+    if (merge) groups = Groups(grouped, viewBatches_, false);
 
     glm::vec3 eye = camera.sceneObject().transform().Position();
     meshProgram_->Use();
@@ -554,7 +563,7 @@ void GlSceneRenderer::DrawShadows(const std::vector<Item>& items, const Camera& 
     StateHash stillKey, movingKey;
     stillKey.Add(toLight);
     for (const Item& caster : casters) {
-        bool world = !caster.alone && !caster.anchor;
+        bool world = !caster.anchor;
         (world ? still : moving).push_back(&caster);
         StateHash& key = world ? stillKey : movingKey;
         key.Add(caster.model);
@@ -586,7 +595,7 @@ void GlSceneRenderer::DrawShadows(const std::vector<Item>& items, const Camera& 
     };
     if (stillShape != stillShadowKey_) {
         stillShadowKey_ = stillShape;
-        if (stillShadowBatch_.Update(Members(still))) ++stats_.batchesBuilt;
+        if (stillShadowBatch_.Update(Members(still, true))) ++stats_.batchesBuilt;
         glBindFramebuffer(GL_FRAMEBUFFER, stillShadowFramebuffer_);
         glClear(GL_DEPTH_BUFFER_BIT);
         drawBatch(stillShadowBatch_, glm::mat4(1.0f));
@@ -598,7 +607,7 @@ void GlSceneRenderer::DrawShadows(const std::vector<Item>& items, const Camera& 
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
     std::vector<const Item*> grouped;
     for (const Item* caster : moving) {
-        if (!caster->alone) {
+        if (!caster->moves) {
             grouped.push_back(caster);
             continue;
         }
@@ -608,7 +617,7 @@ void GlSceneRenderer::DrawShadows(const std::vector<Item>& items, const Camera& 
         ++stats_.drawCalls;
         stats_.shadowTriangles += Triangles(*caster->gpu);
     }
-    for (const Group& group : Groups(grouped, shadowBatches_)) drawBatch(*group.batch, group.world);
+    for (const Group& group : Groups(grouped, shadowBatches_, true)) drawBatch(*group.batch, group.world);
     glBindVertexArray(0);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));

@@ -83,11 +83,12 @@ private:
     int StillFrames(const void* thing, std::uint64_t look);
     void EndFrame();
     // The items merged per anchor, with batches kept from frame to frame.
-    std::vector<Group> Groups(const std::vector<const Item*>& items, Batches& batches);
+    std::vector<Group> Groups(const std::vector<const Item*>& items, Batches& batches, bool depthOnly);
     // The items inside the view, with the detail their size on screen needs.
     std::vector<Item> Visible(const std::vector<Item>& items, const Camera& camera, glm::ivec2 frameSize);
     unsigned int TextureOf(const MeshRenderer& mesh);
-    std::vector<GlStaticBatch::Member> Members(const std::vector<const Item*>& items);
+    // depthOnly: for the shadow map, which needs no material.
+    std::vector<GlStaticBatch::Member> Members(const std::vector<const Item*>& items, bool depthOnly);
 
     GlMeshCache& meshes_;
     GlTextureCache& textures_;

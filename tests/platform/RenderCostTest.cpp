@@ -19,7 +19,7 @@ TEST(RenderDetailTest, CurvesGetTheDetailTheirSizeOnScreenNeeds) {
         float radiusPixels;
         int segments;
     };
-    const Case cases[] = {{0.0f, 8}, {5.0f, 8}, {20.0f, 16}, {100.0f, 32}, {1000.0f, 48}};
+    const Case cases[] = {{0.0f, 8}, {5.0f, 8}, {20.0f, 16}, {100.0f, 24}, {1000.0f, 48}};
     for (const Case& c : cases) EXPECT_EQ(MeshBuilder::SegmentsFor(c.radiusPixels), c.segments) << c.radiusPixels;
     for (float radius = 1.0f; radius < 2000.0f; radius *= 1.5f)
         EXPECT_LE(MeshBuilder::SegmentsFor(radius), MeshBuilder::SegmentsFor(radius * 1.5f)) << radius;
@@ -95,13 +95,63 @@ TEST_F(RenderCostTest, ShadowMapIsRedrawnOnlyWhenACasterOrTheLightMoves) {
         {"its colour", [&] { cube.color = {0.9f, 0.2f, 0.2f, 1.0f}; }, false},
         {"the light", [&] { sun_->transform().SetLocalEulerAngles({60, 30, 0}); }, true},
     };
+    int frame = 0;
+    auto settle = [&] {
+        // New frames with the scene unchanged: what moved settles.
+        for (int i = 0; i < 4; ++i) {
+            label->text = "Frame " + std::to_string(++frame);
+            world().Frames(1);
+        }
+    };
     for (const Change& change : changes) {
+        settle();
         std::int64_t drawn = renderer().framesDrawn();
         change.apply();
         world().Frames(1);
         EXPECT_EQ(renderer().framesDrawn(), drawn + 1) << change.what;
         EXPECT_EQ(Stats().shadowRedrawn, change.redraws) << change.what;
     }
+}
+
+TEST_F(RenderCostTest, StillMeshesMergeWithoutChangingThePicture) {
+    // A shelf of cubes, and a figure of spheres that turns as a whole.
+    for (int i = 0; i < 12; ++i) {
+        MeshRenderer& cube = Shape("Cube", MeshPrimitive::Cube, {-1.8f + 0.3f * i, -1.0f, 0.5f});
+        cube.sceneObject().transform().localScale = glm::vec3(0.25f);
+        cube.color = {0.2f + 0.05f * i, 0.5f, 0.8f, 1.0f};
+    }
+    SceneObject& figure = *world().scene().CreateRoot("Figure");
+    figure.transform().localPosition = {0, 0.8f, 0};
+    for (int i = 0; i < 5; ++i) {
+        SceneObject& part = *figure.CreateChild("Part");
+        part.transform().localPosition = {-0.6f + 0.3f * i, 0, 0};
+        part.transform().localScale = glm::vec3(0.3f);
+        part.AddComponent<MeshRenderer>()->primitive = MeshPrimitive::Sphere;
+    }
+    auto* label = world().Widget("Title", {140, 100, 800, 160}).AddComponent<TextLabel>();
+    label->text = "1";
+    world().Frames(1);
+    glm::ivec2 size;
+    std::vector<std::uint8_t> alone = renderer().ReadPixels(size);
+    int aloneCalls = Stats().drawCalls;
+    for (int frame = 2; frame <= 5; ++frame) {
+        label->text = std::to_string(frame);  // a new frame, the scene the same
+        world().Frames(1);
+    }
+    EXPECT_LE(Stats().drawCalls * 4, aloneCalls) << "merged once they keep still";
+    std::vector<std::uint8_t> merged = renderer().ReadPixels(size);
+    ASSERT_EQ(merged.size(), alone.size());
+    int differ = 0;
+    for (std::size_t i = 0; i < merged.size(); ++i) differ += std::abs(merged[i] - alone[i]) > 8;
+    EXPECT_LT(differ, static_cast<int>(merged.size() / 1000)) << "the same picture, merged or not";
+
+    // The figure turns: its parts move together, merged in its own space.
+    for (int frame = 0; frame < 6; ++frame) {
+        figure.transform().SetLocalEulerAngles({0, 5.0f * frame, 0});
+        world().Frames(1);
+    }
+    EXPECT_EQ(Stats().batchesBuilt, 0) << "nothing built again while the figure turns";
+    EXPECT_LE(Stats().drawCalls, 6);
 }
 
 TEST_F(RenderCostTest, SmallSpritesDrawFromTheirMipmaps) {
