@@ -16,11 +16,12 @@
 #include <vector>
 
 #include "game/GameApp.h"
-#include "platform/Engine.h"
-#include "platform/GlRenderer.h"
-#include "platform/Log.h"
-#include "platform/ScriptRunner.h"
-#include "platform/Transform.h"
+#include "platform/desktop/DesktopBackends.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Transform.h"
+#include "platform/headless/ScriptRunner.h"
+#include "platform/render/GlRenderer.h"
 #include "ui/effects/IdleBreath.h"
 
 // The real game: logic and drawing per frame of named screens at phone
@@ -63,7 +64,7 @@ public:
         options.framesPerSecond = 10.0;
         const char* assets = std::getenv("TENDRELL_ASSETS");
         options.contentDirectory = assets && *assets ? assets : TENDRELL_SOURCE_ASSETS;
-        app_ = std::make_unique<GameApp>(options);
+        app_ = std::make_unique<GameApp>(options, backends_);
         app_->Start();
         runner_ = &app_->CreateScriptRunner(output_);
     }
@@ -86,6 +87,7 @@ public:
 
 private:
     fs::path data_;
+    DesktopBackends backends_;
     std::unique_ptr<GameApp> app_;
     std::ostringstream output_;
     ScriptRunner* runner_ = nullptr;

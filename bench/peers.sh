@@ -6,7 +6,7 @@
 #   - for the game, the CPU a still screen costs over STILL_SECONDS.
 # The peers are a minimal LOVE project and a minimal Godot 3 project showing
 # one screen (bench/peers/); a peer that is not installed is skipped with a
-# message (apt-get install love godot3).
+# message (tools/install-deps.sh --peers installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game="${TENDRELL:-build/release/tendrell}"
@@ -15,7 +15,7 @@ still="${STILL_SECONDS:-60}"
 settle=20  # seconds until the first day's question is up and nothing moves
 
 if ! command -v Xvfb >/dev/null; then
-    echo "Xvfb is not installed (apt-get install xvfb)" >&2
+    echo "Xvfb is not installed (tools/install-deps.sh --peers)" >&2
     exit 1
 fi
 if [ ! -x "$game" ]; then

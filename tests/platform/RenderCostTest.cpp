@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
-#include "platform/Camera.h"
-#include "platform/FontLibrary.h"
-#include "platform/Image.h"
-#include "platform/Light.h"
-#include "platform/MeshBuilder.h"
-#include "platform/MeshRenderer.h"
-#include "platform/TextLabel.h"
-#include "platform/TextLayout.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/widgets/Image.h"
+#include "platform/scene3d/Light.h"
+#include "platform/scene3d/MeshBuilder.h"
+#include "platform/scene3d/MeshRenderer.h"
+#include "platform/widgets/TextLabel.h"
+#include "platform/render/TextLayout.h"
 
 // What keeps drawing cheap: detail by size on screen, skipping what is out
 // of view, a shadow map kept while nothing moves, and fonts opened once.

@@ -1,0 +1,91 @@
+#include "platform/render/GlTextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/engine/Log.h"
+
+namespace {
+// The next smaller mipmap level: each pixel the mean of up to 2 x 2 (the
+// pixels are premultiplied, so edges stay clean).
+std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& pixels, int width, int height, int& halfWidth,
+                                   int& halfHeight) {
+    halfWidth = std::max(1, width / 2);
+    halfHeight = std::max(1, height / 2);
+    std::vector<std::uint8_t> half(static_cast<std::size_t>(halfWidth) * halfHeight * 4);
+    for (int y = 0; y < halfHeight; ++y)
+        for (int x = 0; x < halfWidth; ++x)
+            for (int c = 0; c < 4; ++c) {
+                int sum = 0;
+                for (int dy = 0; dy < 2; ++dy)
+                    for (int dx = 0; dx < 2; ++dx) {
+                        int sx = std::min(2 * x + dx, width - 1), sy = std::min(2 * y + dy, height - 1);
+                        sum += pixels[(static_cast<std::size_t>(sy) * width + sx) * 4 + c];
+                    }
+                half[(static_cast<std::size_t>(y) * halfWidth + x) * 4 + c] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+    return half;
+}
+}  // namespace
+
+GlTextureCache::GlTextureCache(std::filesystem::path spritesDirectory) : directory_(std::move(spritesDirectory)) {
+    IMG_Init(IMG_INIT_PNG);
+}
+
+GlTextureCache::~GlTextureCache() {
+    for (auto& [name, texture] : textures_)
+        if (texture.id) glDeleteTextures(1, &texture.id);
+}
+
+const GlTextureCache::Texture* GlTextureCache::Sprite(const std::string& name) {
+    auto [it, added] = textures_.try_emplace(name);
+    Texture& texture = it->second;
+    if (!added) return texture.id ? &texture : nullptr;
+    std::filesystem::path file = directory_ / (name + ".png");
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!rgba) {
+        Log::Warning("Sprite \"" + name + "\" cannot be read from " + file.string() + ": " + IMG_GetError());
+        return nullptr;
+    }
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            const std::uint8_t* in = row + x * 4;
+            std::uint8_t* out = &pixels[(static_cast<std::size_t>(y) * rgba->w + x) * 4];
+            for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>((in[c] * in[3] + 127) / 255);
+            out[3] = in[3];
+        }
+    }
+    SDL_UnlockSurface(rgba);
+    texture.width = rgba->w;
+    texture.height = rgba->h;
+    SDL_FreeSurface(rgba);
+    glGenTextures(1, &texture.id);
+    glBindTexture(GL_TEXTURE_2D, texture.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // The mipmaps are made here: the driver's own costs software GL a tenth
+    // of a second the first time.
+    int level = 0, width = texture.width, height = texture.height;
+    while (true) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        if (width == 1 && height == 1) break;
+        int halfWidth = 0, halfHeight = 0;
+        pixels = HalfSize(pixels, width, height, halfWidth, halfHeight);
+        width = halfWidth;
+        height = halfHeight;
+        ++level;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return &texture;
+}
