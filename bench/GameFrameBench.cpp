@@ -123,12 +123,15 @@ void BM_DrawnFrame(benchmark::State& state) {
     for (IdleBreath* breath : game.engine().FindObjectsOfType<IdleBreath>())
         breathing.push_back(&breath->sceneObject().transform());
     float turn = 0.2f;
+    double cpuBefore = CpuSeconds();
     for (auto _ : state) {
         turn = -turn;
         for (Transform* transform : breathing)
             transform->localRotation = transform->localRotation * Transform::FromEuler({0.0f, turn, 0.0f});
         game.renderer()->Render();
     }
+    // The shading threads' share too: what the frame costs the whole machine.
+    state.counters["allThreadsCpuMs"] = (CpuSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations());
     const GlSceneRenderer::Stats& stats = game.renderer()->sceneStats();
     state.counters["meshes"] = stats.meshes;
     state.counters["meshesDrawn"] = stats.drawn;
