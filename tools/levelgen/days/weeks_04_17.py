@@ -831,7 +831,7 @@ DAYS = {
                  "Henry": {"at": (-1.0, 0.85, 150)},
                  "Conrad": {"at": (0.7, 0.55, 215), "pose": {"armLiftL": 70.0}},
                  "Jim": {"at": (1.5, 1.1, 225), "pose": {"armOutL": 120.0, "armOutR": 120.0}}},
-        "props": [confetti_cannon("Cannon", (0.3, 0, 1.7), rot=(0, 170, 0)), confetti("Confetti", (0.0, 1.6, 1.0)),
+        "props": [confetti_cannon("Cannon", (0.35, 0.45, 1.45), rot=(0, 165, 0)), confetti("Confetti", (0.0, 1.6, 1.0)),
                   big_cake("Cake", (-1.6, 0.0, 1.4), BLUE), envelope("Envelope", (-1.55, 0.65, 1.2), rot=(-80, 0, 0))],
     },
     "LevelData_Day49": {
