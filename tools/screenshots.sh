@@ -25,7 +25,7 @@ run week_reward en
 run game_over en
 for language in ja ko ru zh-Hans; do run talk "$language"; done
 day 13 en
-day 27 en
+day 45 en
 day 30 ja
 day 35 ru
 day 48 en
