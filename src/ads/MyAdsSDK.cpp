@@ -1,7 +1,7 @@
 #include "ads/MyAdsSDK.h"
 
-#include "game/CoroutineActions.h"
-#include "game/DLog.h"
+#include "game/base/CoroutineActions.h"
+#include "game/base/DLog.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"

@@ -7,7 +7,7 @@
 #include "game/StoryDatabase.h"
 #include "game/StoryRules.h"
 #include "game/WorkLevels.h"
-#include "game/game_types.h"
+#include "game/base/game_types.h"
 #include "platform/engine/Engine.h"
 
 namespace {

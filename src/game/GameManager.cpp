@@ -1,12 +1,13 @@
 #include "game/GameManager.h"
-#include "game/SaveKeys.h"
+#include "game/base/Utility.h"
+#include "game/base/SaveKeys.h"
 
 
 #include "ads/AdsManager.h"
 #include "ads/MyAdsSDK.h"
-#include "game/CacheUtil.h"
-#include "game/CoroutineActions.h"
-#include "game/DLog.h"
+#include "game/base/CacheUtil.h"
+#include "game/base/CoroutineActions.h"
+#include "game/base/DLog.h"
 #include "game/LevelManager.h"
 #include "game/MainData.h"
 #include "services/MyAnalytics.h"
@@ -23,15 +24,10 @@ constexpr int kBabyNameLevel = 125;
 constexpr int kRestartOfferLevel = 196;
 
 PreferenceStore& Store() { return Engine::Current().preferences(); }
-MainData& Data() { return *MainData::Instance(); }
-UIManager& Hud() { return *UIManager::Instance(); }
-LevelManager& Levels() { return *LevelManager::Instance(); }
+MainData& Data() { return MainData::Get(); }
+UIManager& Hud() { return UIManager::Get(); }
+LevelManager& Levels() { return LevelManager::Get(); }
 
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
 }  // namespace
 
 bool GameManager::IsInitialized() { return isInitialized_ && initializedGeneration_ == Engine::Generation(); }
@@ -106,7 +102,7 @@ void GameManager::OnClick_Option(int optionNum) {
     }
     const LevelOptionData& option = level->levelData->options[index];
     UIManager& hud = Hud();
-    hud.resultText->text = ReplaceAll(option.ResultText(), "[Baby name]", Data().babyName);
+    hud.resultText->text = Data().WithBabyName(option.ResultText());
     std::string speaker = option.ResultPersonNameText();
     hud.resultNameText->text = speaker.empty() ? Data().mainPersonName() : speaker;
     lastOptionNum_ = index;

@@ -7,7 +7,7 @@
 #include "game/LevelManager.h"
 #include "game/MainData.h"
 #include "platform/engine/Engine.h"
-#include "game/SaveKeys.h"
+#include "game/base/SaveKeys.h"
 #include "platform/headless/ScriptRunner.h"
 
 using Json = nlohmann::json;
@@ -31,8 +31,8 @@ Json SavedPreferences() {
 
 void AddGameState(Json& state) {
     if (!MainData::HasInstance() || !GameManager::HasInstance()) return;
-    MainData& data = *MainData::Instance();
-    GameManager& game = *GameManager::Instance();
+    MainData& data = MainData::Get();
+    GameManager& game = GameManager::Get();
     LevelManager* levels = LevelManager::Find();
     state["money"] = data.money;
     state["currentLevel"] = data.currentLevel;

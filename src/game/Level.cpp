@@ -1,6 +1,6 @@
 #include "game/Level.h"
 
-#include "game/CoroutineActions.h"
+#include "game/base/CoroutineActions.h"
 #include "game/GameManager.h"
 #include "game/LevelManager.h"
 #include "game/MainData.h"

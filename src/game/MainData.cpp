@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "ads/MyAdsSDK.h"
-#include "game/CacheUtil.h"
-#include "game/DLog.h"
+#include "game/base/CacheUtil.h"
+#include "game/base/DLog.h"
 #include "game/LevelData.h"
 #include "game/LoadData.h"
-#include "game/SaveKeys.h"
 #include "game/StoryDatabase.h"
-#include "game/Utility.h"
+#include "game/base/SaveKeys.h"
+#include "game/base/Utility.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -51,6 +51,10 @@ void MainData::AddMoney(int value, float multi, bool isAnimNeed, bool isReward) 
     Store().SetString(SaveKeys::money, Utility::DoubleText(money));
     if (isAnimNeed && Progression() == 0)
         if (UIManager* hud = UIManager::Find()) hud->ChangeMoneyAnim(value, false);
+}
+
+std::string MainData::WithBabyName(const std::string& text) const {
+    return Utility::ReplaceAll(text, "[Baby name]", babyName);
 }
 
 void MainData::SetLevel(int level) {

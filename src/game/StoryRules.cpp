@@ -7,7 +7,7 @@
 #include "game/Level.h"
 #include "game/LevelData.h"
 #include "game/MainData.h"
-#include "game/game_types.h"
+#include "game/base/game_types.h"
 
 namespace {
 constexpr const char* kBabyName = "[Baby name]";

@@ -1,7 +1,7 @@
 #include "ui/BabyNamePanel.h"
-#include "game/SaveKeys.h"
+#include "game/base/SaveKeys.h"
 
-#include "game/CacheUtil.h"
+#include "game/base/CacheUtil.h"
 #include "game/GameManager.h"
 #include "game/MainData.h"
 #include "localization/LocalizationDatabase.h"
@@ -20,12 +20,12 @@ void BabyNamePanel::BuildLayout() {
     SceneObject& panel = sceneObject();
     float top = UiFactory::ModalCard(panel, 1040);
     UiFactory::Label(panel, "TitleText", {120, top + 50, 840, 90}, "NAME YOUR BABY", UiFactory::kTitleSize,
-                     UiPalette::plum, true);
-    genderImage = &UiFactory::Icon(panel, "GenderImage", {450, top + 170, 180, 180}, "baby_bottle", UiPalette::rose);
-    genderText = &UiFactory::Label(panel, "GenderText", {120, top + 370, 840, 90}, "", 56, UiPalette::rose, true);
-    UiFactory::Label(panel, "InputPlaceholderText", {140, top + 480, 800, 60}, "ENTER NAME", 44, UiPalette::plumSoft);
+                     Palette::plum, true);
+    genderImage = &UiFactory::Icon(panel, "GenderImage", {450, top + 170, 180, 180}, "baby_bottle", Palette::rose);
+    genderText = &UiFactory::Label(panel, "GenderText", {120, top + 370, 840, 90}, "", 56, Palette::rose, true);
+    UiFactory::Label(panel, "InputPlaceholderText", {140, top + 480, 800, 60}, "ENTER NAME", 44, Palette::plumSoft);
 
-    Image& field = UiFactory::Panel(panel, "InputFieldText", {140, top + 550, 800, 150}, UiPalette::white, 40);
+    Image& field = UiFactory::Panel(panel, "InputFieldText", {140, top + 550, 800, 150}, Palette::white, 40);
     inputFieldText = field.sceneObject().AddComponent<TextInput>();
     inputFieldText->characterLimit = kNameLength;
     textAreaSize_ = {760, 110};

@@ -1,9 +1,9 @@
 #include "ui/StarsPopup.h"
-#include "game/SaveKeys.h"
+#include "game/base/SaveKeys.h"
 
 #include <cstdlib>
 
-#include "game/CoroutineActions.h"
+#include "game/base/CoroutineActions.h"
 #include "game/GameManager.h"
 #include "platform/widgets/Animator.h"
 #include "platform/widgets/Button.h"
@@ -37,12 +37,12 @@ void StarsPopup::BuildLayout() {
     UiFactory::ShowHide(panel);
     float top = UiFactory::ModalCard(panel, 1080);
     mainText = &UiFactory::Label(panel, "MainText", {120, top + 60, 840, 220}, "DO YOU LIKE THE GAME?", 56,
-                                 UiPalette::plum, true);
+                                 Palette::plum, true);
     starsHolder = &UiFactory::Node(panel, "StarsHolder", {120, top + 320, 840, 160});
     for (int i = 0; i < kStars; ++i) {
         Button& star = UiFactory::MakeButton(*starsHolder, "Star_" + std::to_string(i), {i * 168.0f + 4, 0, 160, 160},
                                              ButtonStyle::Quiet);
-        UiFactory::Icon(star.sceneObject(), "Lit", {20, 20, 120, 120}, "star", UiPalette::gold);
+        UiFactory::Icon(star.sceneObject(), "Lit", {20, 20, 120, 120}, "star", Palette::gold);
     }
     send = &UiFactory::MakeButton(panel, "Send", {140, top + 540, 800, 150}, ButtonStyle::Primary);
     sendButton = &UiFactory::Caption(panel, *send, "SEND", ButtonStyle::Primary);
@@ -53,7 +53,7 @@ void StarsPopup::BuildLayout() {
         auto* label = button.sceneObject().AddComponent<TextLabel>();
         label->text = caption;
         label->fontSize = UiFactory::kTextSize;
-        label->color = UiPalette::plum;
+        label->color = Palette::plum;
         label->bold = true;
         return label;
     };

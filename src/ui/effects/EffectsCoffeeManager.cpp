@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-#include "game/CoroutineActions.h"
+#include "game/base/CoroutineActions.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/UiRect.h"

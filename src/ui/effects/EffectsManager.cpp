@@ -5,7 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "game/CoroutineActions.h"
+#include "game/base/CoroutineActions.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/scene3d/MeshRenderer.h"
 #include "platform/widgets/UiRect.h"
