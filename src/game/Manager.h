@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 
 // How a manager binds its one instance (see docs/ARCHITECTURE.md).
 enum class SingletonKind {
@@ -34,6 +34,15 @@ public:
         _generation = Engine::Generation();
     }
     static bool HasInstance() { return Bound() != nullptr; }
+    // For a manager its scene always has: binds it like Instance, and asserts
+    // that there is one.
+    static T& Get() {
+        T* instance = Instance();
+        TENDRELL_ASSERT(instance, "a manager the scene always has is missing");
+        return *instance;
+    }
+    // For an optional manager: binds it like Instance; null when there is none.
+    static T* Find() { return Instance(); }
 
     static void Init() {
         T* found = Engine::Current().FindObjectOfType<T>();

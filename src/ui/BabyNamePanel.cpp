@@ -1,13 +1,14 @@
 #include "ui/BabyNamePanel.h"
+#include "game/SaveKeys.h"
 
 #include "game/CacheUtil.h"
 #include "game/GameManager.h"
 #include "game/MainData.h"
 #include "localization/LocalizationDatabase.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/TextInput.h"
-#include "platform/TextLabel.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/TextInput.h"
+#include "platform/widgets/TextLabel.h"
 #include "ui/UiFactory.h"
 #include "ui/audio/Haptics.h"
 
@@ -46,7 +47,7 @@ void BabyNamePanel::InitButtons() {
 
 void BabyNamePanel::UpdateInfo() {
     inputFieldText->SetText("");
-    bool boy = MainData::Instance()->babyGender == 1;
+    bool boy = MainData::Get().babyGender == 1;
     genderText->text = boy ? LocalizationDatabase::ITSABOY() : LocalizationDatabase::ITSAGIRL();
     genderImage->sprite = genderSprites[boy ? 1 : 0];
     CaretMoveDown();
@@ -63,10 +64,10 @@ void BabyNamePanel::SetTextAreaPivot(glm::vec2 pivot) {
 
 void BabyNamePanel::BabyNamed() {
     const std::string name = inputFieldText->text;
-    Engine::Current().preferences().SetString("babyName", name);
-    MainData::Instance()->babyName = name;
+    Engine::Current().preferences().SetString(SaveKeys::babyName, name);
+    MainData::Get().babyName = name;
     Haptics::Success();
     HidePanel();
-    CacheUtil::Set("Chapter1Done", 1);
-    GameManager::Instance()->OnClick_EndOfTalk();
+    CacheUtil::Set(SaveKeys::Chapter1Done, 1);
+    GameManager::Get().OnClick_EndOfTalk();
 }

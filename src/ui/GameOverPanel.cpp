@@ -2,7 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "game/GameManager.h"
-#include "platform/Button.h"
+#include "platform/widgets/Button.h"
 #include "ui/GenericUI.h"
 #include "ui/UiFactory.h"
 
@@ -47,14 +47,14 @@ void GameOverPanel::UpdateInfo() {
 }
 
 void GameOverPanel::RestartLevel() {
-    GameManager::Instance()->RestartLevel(WhileAlive([this] { HidePanel(); }));
+    GameManager::Get().RestartLevel(WhileAlive([this] { HidePanel(); }));
 }
 
 void GameOverPanel::RestartWeek() {
     HidePanel();
-    GameManager::Instance()->RestartWeek();
+    GameManager::Get().RestartWeek();
 }
 
 void GameOverPanel::SkipLevel() {
-    GameManager::Instance()->SkipLevel(WhileAlive([this] { HidePanel(); }));
+    GameManager::Get().SkipLevel(WhileAlive([this] { HidePanel(); }));
 }

@@ -1,7 +1,7 @@
 #include "ui/OfferRestartGamePanel.h"
 
 #include "game/GameManager.h"
-#include "platform/Button.h"
+#include "platform/widgets/Button.h"
 #include "ui/UiFactory.h"
 
 void OfferRestartGamePanel::BuildLayout() {
@@ -19,6 +19,6 @@ void OfferRestartGamePanel::InitButtons() {
     restartGame->onClick.RemoveAllListeners();
     restartGame->onClick.AddListener([this] {
         HidePanel();
-        GameManager::Instance()->OnClick_EndOfTalk();
+        GameManager::Get().OnClick_EndOfTalk();
     });
 }

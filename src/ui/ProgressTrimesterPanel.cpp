@@ -3,7 +3,7 @@
 #include "game/CoroutineActions.h"
 #include "game/LevelManager.h"
 #include "game/MainData.h"
-#include "platform/Image.h"
+#include "platform/widgets/Image.h"
 #include "ui/UiFactory.h"
 
 namespace {
@@ -46,12 +46,12 @@ void ProgressTrimesterPanel::BuildLayout() {
 }
 
 bool ProgressTrimesterPanel::HasSpecialOffer(int week) {
-    LevelManager* levels = LevelManager::Instance();
+    LevelManager* levels = LevelManager::Find();
     return levels && (OffersSpecialLevel(*levels, 3 * week) || OffersSpecialLevel(*levels, 3 * week + 1));
 }
 
 void ProgressTrimesterPanel::UpdateProgressBar() {
-    int week = MainData::Instance()->currentWeek;
+    int week = MainData::Get().currentWeek;
     trimesterNum = week / kWeeksPerTrimester;
     if (week > kLastPregnancyWeek) {
         startPointImage->sprite = afterChildbirthStartSprite;
@@ -77,7 +77,7 @@ void ProgressTrimesterPanel::ScheduleReveal() {
 }
 
 void ProgressTrimesterPanel::RevealNext() {
-    int week = MainData::Instance()->currentWeek;
+    int week = MainData::Get().currentWeek;
     int slot = counter;
     if (slot < static_cast<int>(currentLevelIndicators.size())) {
         currentLevelIndicators[slot]->SetActive(offset + slot == week);

@@ -9,10 +9,10 @@
 #include "game/LevelManager.h"
 #include "game/MainData.h"
 #include "localization/LocalizationDatabase.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/TextLabel.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/engine/Log.h"
+#include "platform/widgets/TextLabel.h"
 #include "ui/UiFactory.h"
 
 void SpecialLevelOfferPanel::BuildLayout() {
@@ -72,7 +72,7 @@ std::string SpecialLevelOfferPanel::LevelTitle(const std::string& bonusLevelName
 
 void SpecialLevelOfferPanel::UpdateInfo() {
     infoText->text = LocalizationDatabase::UNLOCKSPECIALSCENE();
-    const Level* level = LevelManager::Instance()->currentLevel;
+    const Level* level = LevelManager::Get().currentLevel;
     if (level) {
         // A level without a picture of its own keeps the offer's star.
         if (!level->bonusLevelSprite.empty()) specialLevelImage->sprite = level->bonusLevelSprite;
@@ -83,7 +83,7 @@ void SpecialLevelOfferPanel::UpdateInfo() {
 }
 
 void SpecialLevelOfferPanel::Take() {
-    const Level* level = LevelManager::Instance()->currentLevel;
+    const Level* level = LevelManager::Get().currentLevel;
     if (!level) {
         Log::Error("The special-level offer has no level to take its chain from");
         return;
@@ -92,13 +92,13 @@ void SpecialLevelOfferPanel::Take() {
     std::string description = level->levelData ? level->levelData->specialEventDescription : "";
     std::string first = level->nextLevel;
     const ABVariables& ab = MyAdsSDK::ABValues();
-    MainData::Instance()->AddMoney(ab.reward_amount, static_cast<float>(ab.reward_ads_multiplier), true, false);
-    GameManager::Instance()->StartSpecialLevel(first);
+    MainData::Get().AddMoney(ab.reward_amount, static_cast<float>(ab.reward_ads_multiplier), true, false);
+    GameManager::Get().StartSpecialLevel(first);
     AdsManager::LogRewardComplete(PlacementTypes::bonus_level, description);
     HidePanel();
 }
 
 void SpecialLevelOfferPanel::NoThanks() {
     HidePanel();
-    GameManager::Instance()->OnClick_EndOfTalk();
+    GameManager::Get().OnClick_EndOfTalk();
 }

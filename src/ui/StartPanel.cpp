@@ -2,8 +2,8 @@
 
 #include "game/Level.h"
 #include "game/LevelManager.h"
-#include "platform/Button.h"
-#include "platform/Log.h"
+#include "platform/widgets/Button.h"
+#include "platform/engine/Log.h"
 #include "ui/ProgressTrimesterPanel.h"
 #include "ui/UIManager.h"
 #include "ui/UiFactory.h"
@@ -26,7 +26,7 @@ void StartPanel::InitButtons() {
 }
 
 void StartPanel::UpdateInfo() {
-    UIManager* hud = UIManager::Instance();
+    UIManager* hud = UIManager::Find();
     hud->HideBarsPanel();
     hud->HideCoinsPanel();
     hud->HideProgressBarPanel();
@@ -35,12 +35,12 @@ void StartPanel::UpdateInfo() {
 }
 
 void StartPanel::HidePanel() {
-    UIManager::Instance()->HideSettingsButton();
+    UIManager::Get().HideSettingsButton();
     PanelBase::HidePanel();
 }
 
 void StartPanel::ShowBars() {
-    UIManager* hud = UIManager::Instance();
+    UIManager* hud = UIManager::Find();
     hud->ShowBarsPanel();
     hud->ShowCoinsPanel();
     hud->ShowProgressBarPanel();
@@ -49,7 +49,7 @@ void StartPanel::ShowBars() {
 void StartPanel::Play() {
     HidePanel();
     ShowBars();
-    Level* level = LevelManager::Instance()->currentLevel;
+    Level* level = LevelManager::Get().currentLevel;
     if (!level) {
         Log::Error("The start panel has no level to start");
         return;

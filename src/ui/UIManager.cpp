@@ -1,4 +1,5 @@
 #include "ui/UIManager.h"
+#include "game/SaveKeys.h"
 
 #include <algorithm>
 #include <functional>
@@ -7,11 +8,11 @@
 #include "game/GameManager.h"
 #include "game/LevelData.h"
 #include "game/MainData.h"
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/TextLabel.h"
+#include "platform/widgets/Animator.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/engine/Log.h"
+#include "platform/widgets/TextLabel.h"
 #include "ui/BabyNamePanel.h"
 #include "ui/GameOverPanel.h"
 #include "ui/GenericUI.h"
@@ -36,7 +37,7 @@ PreferenceStore& Store() { return Engine::Current().preferences(); }
 GameManager& Flow() { return *GameManager::Instance(); }
 
 std::string WithBabyName(std::string text) {
-    const std::string& name = MainData::Instance()->babyName;
+    const std::string& name = MainData::Get().babyName;
     for (std::size_t at = text.find(kBabyNameToken); at != std::string::npos; at = text.find(kBabyNameToken, at + name.size()))
         text.replace(at, std::string(kBabyNameToken).size(), name);
     return text;
@@ -117,7 +118,7 @@ void UIManager::UpdateUI(const LevelData& levelData) {
     if (levelData.isHaveRVOption && levelData.options.size() > 2)
         SetButtonText(optionRVButton, WithBabyName(levelData.options[2].OptionText()));
     std::string asker = levelData.QuestionPersonNameText();
-    questionNameText->text = asker.empty() ? MainData::Instance()->mainPersonName() : asker;
+    questionNameText->text = asker.empty() ? MainData::Get().mainPersonName() : asker;
     questionText->text = WithBabyName(levelData.QuestionText());
 }
 
@@ -130,12 +131,12 @@ void UIManager::ProgressBarInit(bool isLoad) {
     LogName("ProgressBarInit");
     for (SceneObject* marker : progressLevels) marker->SetActive(false);
     if (isLoad) {
-        progressCounter = Store().GetInt("progressCounter", 0);
+        progressCounter = Store().GetInt(SaveKeys::progressCounter, 0);
     } else {
         progressCounter = 0;
-        Store().SetInt("progressCounter", 0);
+        Store().SetInt(SaveKeys::progressCounter, 0);
     }
-    int week = MainData::Instance()->currentWeek;
+    int week = MainData::Get().currentWeek;
     currentWeekText->text = std::to_string(week + 1);
     nextWeekText->text = std::to_string(week + 2);
     int lit = std::min(progressCounter, static_cast<int>(progressLevels.size()));
@@ -147,14 +148,14 @@ void UIManager::ProgressBarUpdate() {
     if (progressCounter >= static_cast<int>(progressLevels.size())) return;
     progressLevels[progressCounter]->SetActive(true);
     ++progressCounter;
-    Store().SetInt("progressCounter", progressCounter);
+    Store().SetInt(SaveKeys::progressCounter, progressCounter);
 }
 
 void UIManager::ProgressBarUpdateMinus() {
     LogName("ProgressBarUpdateMinus");
     progressCounter = std::max(0, progressCounter - 1);
     if (progressCounter < static_cast<int>(progressLevels.size())) progressLevels[progressCounter]->SetActive(false);
-    Store().SetInt("progressCounter", progressCounter);
+    Store().SetInt(SaveKeys::progressCounter, progressCounter);
 }
 
 void UIManager::BonusProgressBarUpdate(int num) {
@@ -182,18 +183,18 @@ void UIManager::UpdateStat(StatBar bar, int current, int value, bool reset) {
 void UIManager::UpdateMotherMood(int value, bool reset) {
     LogName("UpdateMotherMood");
     UpdateStat({motherMoodbar, motherMoodText, changeMotherMoodText, motherMoodBarAnim},
-               MainData::Instance()->currentMotherMood, value, reset);
+               MainData::Get().currentMotherMood, value, reset);
 }
 
 void UIManager::UpdateBabyHealth(int value, bool reset) {
     LogName("UpdateBabyHealth");
     UpdateStat({babyHealthBar, babyHealthText, changeBabyHealthText, babyHealthBarAnim},
-               MainData::Instance()->currentBabyHealth, value, reset);
+               MainData::Get().currentBabyHealth, value, reset);
 }
 
 void UIManager::UpdateMorality(int value, bool reset) {
     LogName("UpdateMorality");
-    UpdateStat({moralityBar, moralityText, changeMoralityText, moralityBarAnim}, MainData::Instance()->currentMorality,
+    UpdateStat({moralityBar, moralityText, changeMoralityText, moralityBarAnim}, MainData::Get().currentMorality,
                value, reset);
 }
 

@@ -5,8 +5,8 @@
 #include "game/GameManager.h"
 #include "game/MainData.h"
 #include "localization/LocalizationDatabase.h"
-#include "platform/Button.h"
-#include "platform/TextLabel.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/TextLabel.h"
 #include "ui/UIManager.h"
 #include "ui/UiFactory.h"
 
@@ -66,17 +66,17 @@ void WeekRewardPanel::UpdateInfo() {
     const ABVariables& ab = MyAdsSDK::ABValues();
     rewardText->text = std::to_string(ab.reward_amount);
     adsRewardText->text = std::to_string(ab.reward_amount * ab.reward_ads_multiplier);
-    UIManager* hud = UIManager::Instance();
+    UIManager* hud = UIManager::Find();
     hud->HideBarsPanel();
     hud->HideProgressBarPanel();
-    weekText->text = ReplaceAt(LocalizationDatabase::WEEKCOMPLETE(), std::to_string(MainData::Instance()->currentWeek + 1));
+    weekText->text = ReplaceAt(LocalizationDatabase::WEEKCOMPLETE(), std::to_string(MainData::Get().currentWeek + 1));
     RefreshAdButtons();  // right from the first frame the window shows
 }
 
 void WeekRewardPanel::GetReward() {
-    MainData::Instance()->AddMoney(MyAdsSDK::ABValues().reward_amount, 1, true, false);
+    MainData::Get().AddMoney(MyAdsSDK::ABValues().reward_amount, 1, true, false);
     PanelBase::GetReward();
-    GameManager::Instance()->OnClick_EndOfTalk();
+    GameManager::Get().OnClick_EndOfTalk();
 }
 
 void WeekRewardPanel::GetAdsReward() {
@@ -85,20 +85,20 @@ void WeekRewardPanel::GetAdsReward() {
 
 void WeekRewardPanel::GrantAdsReward() {
     const ABVariables& ab = MyAdsSDK::ABValues();
-    MainData::Instance()->AddMoney(ab.reward_amount, static_cast<float>(ab.reward_ads_multiplier), true, false);
+    MainData::Get().AddMoney(ab.reward_amount, static_cast<float>(ab.reward_ads_multiplier), true, false);
     AdsManager::LogRewardComplete(PlacementTypes::week_reward);
     PanelBase::GetAdsReward();
-    GameManager::Instance()->OnClick_EndOfTalk();
+    GameManager::Get().OnClick_EndOfTalk();
     HidePanel();
 }
 
 void WeekRewardPanel::AdsRestartWeek() {
     AdsManager::ShowRewardAds(WhileAlive([this] {
         HidePanel();
-        UIManager* hud = UIManager::Instance();
+        UIManager* hud = UIManager::Find();
         hud->ShowBarsPanel();
         hud->ShowProgressBarPanel();
-        GameManager::Instance()->RestartWeek();
+        GameManager::Get().RestartWeek();
         AdsManager::LogRewardComplete(PlacementTypes::levelend_replay);
     }));
 }
