@@ -56,7 +56,7 @@ def in_arms(anna_at, blanket=BLUE, awake=False, crying=False):
 
 def held_by_other():
     """The baby in the frame of a figure other than the heroine, cradled at its chest."""
-    return baby("Baby", (0.0, BODY_Y + 0.07, 0.24), rot=(0, 0, -12))
+    return group("BabyInArms", [baby("Baby", (0, 0, 0), rot=(0, 0, -12))], pos=(0.0, BODY_Y + 0.12, 0.25), scale=1.25)
 
 
 def pram(name, pos, rot=0.0, color=MINT, with_baby=True):
