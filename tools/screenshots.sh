@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays short headless scripts with offscreen drawing and writes screenshots
-# of the first day, a week reward, a game over and the talk in Japanese and
-# Korean to docs/screenshots (or the folder given).
+# of the first day, a week reward, a game over, the talk in Japanese and
+# Korean and five days with the newborn to docs/screenshots (or the folder given).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-docs/screenshots}"
@@ -11,11 +11,13 @@ run() {  # script, language
     local data
     data="$(mktemp -d)"
     sed -e "s|OUT|$out|g" -e "s|LANG|$2|g" "tools/screenshots/$1.txt" |
-        "$game" --headless --render --data-dir "$data" --lang "$2" --script - >/dev/null
+        "$game" --headless --render --fps "${FPS:-60}" --data-dir "$data" --lang "$2" --script - >/dev/null
     rm -rf "$data"
 }
 run first_day en
 run week_reward en
 run game_over en
 for language in ja ko ru zh-Hans; do run talk "$language"; done
+# Slow offscreen drawing: eight frames a second are enough for still pictures.
+FPS=8 run newborn en
 echo "screenshots in $out"
