@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays short headless scripts with offscreen drawing and writes screenshots
 # of the first day, a week reward, a game over, the talk in Japanese and
-# Korean, and a few written story days to docs/screenshots (or the folder given).
+# Korean, a few written story days and five days with the newborn to
+# docs/screenshots (or the folder given).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-docs/screenshots}"
@@ -12,7 +13,7 @@ run() {  # script, language, more sed expressions for the script
     shift 2
     data="$(mktemp -d)"
     sed -e "s|OUT|$out|g" -e "s|LANG|$language|g" "$@" "tools/screenshots/$script.txt" |
-        "$game" --headless --render --data-dir "$data" --lang "$language" --script - >/dev/null
+        "$game" --headless --render --fps "${FPS:-60}" --data-dir "$data" --lang "$language" --script - >/dev/null
     rm -rf "$data"
 }
 day() {  # day number, language: that written day's question
@@ -29,4 +30,6 @@ day 45 en
 day 30 ja
 day 35 ru
 day 48 en
+# Slow offscreen drawing: eight frames a second are enough for still pictures.
+FPS=8 run newborn en
 echo "screenshots in $out"
