@@ -842,7 +842,7 @@ TEST(ContentCheckAssets, TheGamesOwnContentHasNoErrors) {
     int status = -1;
     std::string printed = CheckContent(SourceAssets(), status);
     EXPECT_EQ(status, 0) << printed;
-    EXPECT_NE(printed.find("54 days written, 143 slots repeat written days until theirs are written, 0 errors"),
+    EXPECT_NE(printed.find("197 days written, 0 slots repeat written days until theirs are written, 0 errors"),
               std::string::npos)
         << printed;
 }
@@ -884,11 +884,11 @@ const BrokenContent kBrokenContent[] = {
      [](const ContentCopy& c) { c.EditLevel("Bonus 1", [](Json& l) { l.erase("levelData"); }); },
      "templates/Levels/Bonus 1.json: levelData: not set"},
     {"AMissingStoryRecord",
-     [](const ContentCopy& c) { c.EditLevel("Level 7", [](Json& l) { l["levelData"] = "LevelData_Day99"; }); },
-     "templates/Levels/Level 7.json: root/components[0] (Level): levelData: no story record \"LevelData_Day99\""},
+     [](const ContentCopy& c) { c.EditLevel("Level 7", [](Json& l) { l["levelData"] = "LevelData_Day999"; }); },
+     "templates/Levels/Level 7.json: root/components[0] (Level): levelData: no story record \"LevelData_Day999\""},
     {"AMissingTemplate",
-     [](const ContentCopy& c) { c.EditLevelList([](Json& levels) { levels[20] = "Levels/Level 99"; }); },
-     "resources/Levels/WorkLevels.json: levels[20]: no template \"Levels/Level 99\""},
+     [](const ContentCopy& c) { c.EditLevelList([](Json& levels) { levels[20] = "Levels/Level 999"; }); },
+     "resources/Levels/WorkLevels.json: levels[20]: no template \"Levels/Level 999\""},
     {"AnEmptySlot", [](const ContentCopy& c) { c.EditLevelList([](Json& levels) { levels[30] = ""; }); },
      "resources/Levels/WorkLevels.json: levels[30]: empty slot that the story reaches"},
     // The story's own rules.
