@@ -17,6 +17,7 @@
 #include "platform/ScriptRunner.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "services/ServicesInstall.h"
+#include "time/TimeInstall.h"
 #include "ui/UiInstall.h"
 #include "ui/audio/AudioInstall.h"
 #include "ui/effects/EffectsInstall.h"
@@ -48,6 +49,7 @@ void GameApp::CreateEngine(std::unique_ptr<PreferenceStore> preferences) {
     DesktopDeviceInfo::Options device;
     device.languageOverride = options_.language;
     if (options_.headless) device = DesktopDeviceInfo::Headless(options_.language);
+    if (options_.headless && options_.clockStart) device.manualClockStartMillis = *options_.clockStart;
     EngineServices services;
     services.contentDirectory = options_.contentDirectory;
     services.dataDirectory = options_.dataDirectory;
@@ -61,6 +63,7 @@ void GameApp::CreateEngine(std::unique_ptr<PreferenceStore> preferences) {
     InstallRendering(*this);
     InstallLocalization(*this);
     InstallServices(*this);
+    InstallTime(*this);
     InstallAudio(*this);
     InstallAds(*this);
     InstallUi(*this);

@@ -118,7 +118,11 @@ void LocalizationStaticText::OnCreate() {
 }
 
 void LocalizationStaticText::OnDestroy() {
-    if (Instance() == this) SetInstance(nullptr);
+    if (Instance() != this) return;
+    SetInstance(nullptr);
+    // The loading screen's localizer goes with its scene; the game scene's one takes over.
+    for (LocalizationStaticText* other : Engine::Current().FindObjectsOfType<LocalizationStaticText>(true))
+        if (other != this && !other->IsDestroyed()) return SetInstance(other);
 }
 
 void LocalizationStaticText::ApplyLocalization() {

@@ -11,6 +11,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/NetworkReachability.h"
 
 DesktopDeviceInfo::DesktopDeviceInfo(Options options) : options_(std::move(options)) {}
 
@@ -20,6 +21,7 @@ DesktopDeviceInfo::Options DesktopDeviceInfo::Headless(std::optional<std::string
     options.manualClockStartMillis = kHeadlessClockStart;
     options.manualElapsedSeconds = [] { return Engine::HasCurrent() ? Engine::Current().clock().unscaledTime() : 0.0; };
     options.openUrls = false;
+    options.networkReachable = true;
     return options;
 }
 
@@ -55,7 +57,10 @@ std::string DesktopDeviceInfo::OperatingSystem() const {
 
 std::string DesktopDeviceInfo::AppVersion() const { return TENDRELL_VERSION; }
 
-bool DesktopDeviceInfo::IsNetworkReachable() const { return true; }
+bool DesktopDeviceInfo::IsNetworkReachable() const {
+    if (options_.networkReachable) return *options_.networkReachable;
+    return NetworkReachability::HasDefaultRoute();
+}
 
 std::int64_t DesktopDeviceInfo::UnixMillis() const {
     if (options_.manualClockStartMillis) {

@@ -16,6 +16,8 @@ public:
         std::optional<std::int64_t> manualClockStartMillis;
         std::function<double()> manualElapsedSeconds;
         bool openUrls = true;
+        // When set, the network is reported so (headless runs: on until a script turns it off).
+        std::optional<bool> networkReachable;
     };
     explicit DesktopDeviceInfo(Options options);
     // Headless runs start at the same moment every time (2026-01-01 00:00 UTC)
@@ -33,6 +35,7 @@ public:
     bool OpenUrl(const std::string& url) override;
 
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+    void SetNetworkReachable(bool reachable) { options_.networkReachable = reachable; }
     // "ko_KR.UTF-8" -> "ko-KR"; "zh_TW" -> "zh-TW"; "C" and "POSIX" -> "en".
     static std::string TagFromLocale(const std::string& locale);
 

@@ -3,16 +3,77 @@
 #include <memory>
 
 #include "game/GameApp.h"
+#include "platform/Button.h"
+#include "platform/DesktopDeviceInfo.h"
+#include "platform/DesktopNotificationCenter.h"
 #include "platform/Engine.h"
 #include "platform/JsonLinesAnalyticsSdk.h"
 #include "platform/JsonLinesAttributionSdk.h"
+#include "platform/ScriptRunner.h"
+#include "platform/Toggle.h"
+#include "services/ContactUsManager.h"
+#include "services/GDPRManager.h"
+#include "services/GDPRManagerInGame.h"
+#include "services/GDPRPanel.h"
+#include "services/GDPRWarningBanner.h"
+#include "services/GoToWebButton.h"
+#include "services/InternetState.h"
 #include "services/MyAnalytics.h"
 #include "services/MyAttribution.h"
 #include "services/MyInstallTracker.h"
+#include "services/MyNotifications.h"
+#include "services/NetworkSettings.h"
+
+namespace {
+using Json = nlohmann::json;
+
+std::string ConsentState() {
+    int accepted = Engine::Current().preferences().GetInt(GDPRManager::kAcceptedKey, 0);
+    return accepted == 1 ? "accepted" : accepted == -1 ? "declined" : "undecided";
+}
+
+// Either copy of the consent panel on screen: the loading screen's or the game's.
+bool ConsentPanelShown() {
+    for (GDPRPanel* panel : Engine::Current().FindObjectsOfType<GDPRPanel>())
+        if (panel->sceneObject().activeInHierarchy()) return true;
+    return false;
+}
+
+Json PendingReminders() {
+    Json list = Json::array();
+    if (auto* center = Engine::Current().Service<NotificationCenter>())
+        for (const ScheduledNotification& reminder : center->Pending())
+            list.push_back({{"title", reminder.title}, {"fireTime", reminder.fireTime}});
+    return list;
+}
+
+void InstallScript(ScriptRunner& runner) {
+    runner.AddCommand("net", [](const ScriptRunner::Arguments& words, const std::string&, std::string& error) {
+        auto* device = dynamic_cast<DesktopDeviceInfo*>(&Engine::Current().device());
+        if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) return (error = "net on|off", false);
+        if (!device) return (error = "this device's network cannot be switched", false);
+        device->SetNetworkReachable(words[1] == "on");
+        return true;
+    });
+    runner.AddStateProvider([](Json& state) {
+        state["consent"] = ConsentState();
+        state["consentPanel"] = ConsentPanelShown();
+        state["countryCode"] = Engine::Current().preferences().GetString("countryCode", "");
+        state["online"] = Engine::Current().device().IsNetworkReachable();
+        state["reminders"] = PendingReminders();
+        auto* device = dynamic_cast<DesktopDeviceInfo*>(&Engine::Current().device());
+        state["lastOpenedUrl"] = device && !device->openedUrls().empty() ? device->openedUrls().back() : "";
+    });
+}
+}  // namespace
 
 void InstallServices(GameApp& app) {
+    const LaunchOptions& options = app.options();
     RegisterServicesTypes(app.engine().registry());
-    ProvideServicesSdks(app.engine());
+    ProvideServicesSdks(app.engine(), !options.headless);
+    app.engine().Provide(std::make_unique<NetworkSettings>(
+        NetworkSettings::ForRun(options.contentDirectory, options.headless, options.timeUrl, options.geoUrl)));
+    app.AddScriptInstaller([](ScriptRunner& runner) { InstallScript(runner); });
     app.AddContentCheck([](const std::filesystem::path& content, std::vector<std::string>& errors) {
         auto found = CheckServicesContent(content);
         errors.insert(errors.end(), found.begin(), found.end());
@@ -23,17 +84,50 @@ void RegisterServicesTypes(ComponentRegistry& registry) {
     registry.Register<MyAnalytics>();
     registry.Register<MyAttribution>();
     registry.Register<MyInstallTracker>();
+    registry.Register<GDPRManager>()
+        .Field("isDebug", &GDPRManager::isDebug)
+        .Field("loadingManager", &GDPRManager::loadingManager)
+        .Field("gdprPanel", &GDPRManager::gdprPanel)
+        .Field("gdprBackgound", &GDPRManager::gdprBackgound);
+    registry.Register<GDPRManagerInGame>().Field("gdprPanel", &GDPRManagerInGame::gdprPanel);
+    registry.Register<GDPRWarningBanner>().Field("openGDPRsettingsButton", &GDPRWarningBanner::openGDPRsettingsButton);
+    registry.Register<GDPRPanel>()
+        .Field("pages", &GDPRPanel::pages)
+        .Field("analyticsToggle", &GDPRPanel::analyticsToggle)
+        .Field("adsToggle", &GDPRPanel::adsToggle)
+        .Field("privacyPolicyUrl", &GDPRPanel::privacyPolicyUrl)
+        .Field("acceptButton", &GDPRPanel::acceptButton)
+        .Field("manageButton", &GDPRPanel::manageButton)
+        .Field("backButton", &GDPRPanel::backButton)
+        .Field("privacyButton", &GDPRPanel::privacyButton)
+        .Field("nextButton", &GDPRPanel::nextButton)
+        .Field("confirmButton", &GDPRPanel::confirmButton)
+        .Field("settingsBackButton", &GDPRPanel::settingsBackButton)
+        .Field("understandButton", &GDPRPanel::understandButton)
+        .Field("fixSettingsButton", &GDPRPanel::fixSettingsButton);
+    registry.Register<MyNotifications>().Field("intervals", &MyNotifications::intervals);
+    registry.Register<InternetState>().Field("isDebugInternet", &InternetState::isDebugInternet);
+    registry.Register<ContactUsManager>().Field("email", &ContactUsManager::email).Field("gameName", &ContactUsManager::gameName);
+    registry.Register<GoToWebButton>().Field("url", &GoToWebButton::url);
 }
 
-void ProvideServicesSdks(Engine& engine) {
+void ProvideServicesSdks(Engine& engine, bool desktopTimers) {
     // Headless and desktop runs both record to files, so scripts can read them.
     const auto& data = engine.dataDirectory();
     engine.Provide<AnalyticsSdk>(
         std::make_unique<JsonLinesAnalyticsSdk>(engine, data / JsonLinesAnalyticsSdk::kFileName));
     engine.Provide<AttributionSdk>(
         std::make_unique<JsonLinesAttributionSdk>(engine, data / JsonLinesAttributionSdk::kFileName));
+    DesktopNotificationCenter::Options reminders;
+    reminders.file = data / DesktopNotificationCenter::kFileName;
+    reminders.iconDirectory = engine.contentDirectory() / "sprites" / "icons";
+    reminders.useTimers = desktopTimers && DesktopNotificationCenter::TimersAvailable();
+    engine.Provide<NotificationCenter>(std::make_unique<DesktopNotificationCenter>(reminders));
 }
 
 std::vector<std::string> CheckServicesContent(const std::filesystem::path& assets) {
-    return MyAttribution::CheckContent(assets);
+    std::vector<std::string> errors = MyAttribution::CheckContent(assets);
+    NetworkSettings::Read(assets, errors);
+    NotificationData::Load(assets, errors);
+    return errors;
 }

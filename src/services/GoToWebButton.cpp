@@ -1,0 +1,12 @@
+#include "services/GoToWebButton.h"
+
+#include "platform/Button.h"
+#include "platform/Engine.h"
+
+void GoToWebButton::OnCreate() {
+    if (auto* button = sceneObject().GetComponent<Button>()) button->onClick.AddListener([this] { GoToWeb(url); });
+}
+
+void GoToWebButton::GoToWeb(const std::string& address) {
+    if (!address.empty()) Engine::Current().device().OpenUrl(address);
+}
