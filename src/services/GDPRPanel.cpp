@@ -1,5 +1,7 @@
 #include "services/GDPRPanel.h"
 
+#include "localization/LocalizationDatabase.h"
+#include "localization/LocalizationStaticText.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Toggle.h"
@@ -24,6 +26,23 @@ void WireToggle(Toggle* toggle) {
     Wire(button, [toggle] { toggle->SetIsOn(!toggle->isOn); });
 }
 }  // namespace
+
+void GDPRPanel::OnCreate() {
+    WireButtons();
+    ApplyCaptions();
+    languageListener_ = LocalizationDatabase::languageChanged().AddListener([] { ApplyCaptions(); });
+}
+
+void GDPRPanel::OnDestroy() { LocalizationDatabase::languageChanged().RemoveListener(languageListener_); }
+
+void GDPRPanel::ApplyCaptions() {
+    if (LocalizationStaticText* texts = LocalizationStaticText::Instance()) return texts->ApplyLocalization();
+    // The loading screen has no localizer of its own, so the panel applies the bindings there.
+    std::vector<std::string> errors;
+    LocalizationStaticText bindings;
+    bindings.staticData = LocalizationStaticText::ReadBindings(Engine::Current().contentDirectory(), errors);
+    bindings.ApplyLocalization();
+}
 
 void GDPRPanel::WireButtons() {
     Wire(acceptButton, [this] { AcceptAndGoPlay(); });

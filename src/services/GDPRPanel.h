@@ -39,11 +39,15 @@ public:
     void CheckAccept();
     void AcceptAndGoPlay();
     void NotAcceptAndGoPlay();
+    // Writes the static texts, the panel's captions among them.
+    static void ApplyCaptions();
 
 protected:
-    void OnCreate() override { WireButtons(); }
+    void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     void WireButtons();
     void StoreToggles();
+    int languageListener_ = 0;
 };

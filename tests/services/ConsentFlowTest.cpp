@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/HouseAdsSdk.h"
+#include "platform/JsonLinesAttributionSdk.h"
+#include "platform/Toggle.h"
+#include "support/OnlineGame.h"
+#include "support/ScratchDir.h"
+
+namespace {
+bool PanelShown(OnlineGame& game) { return game.State()["consentPanel"].get<bool>(); }
+std::string Scene(OnlineGame& game) { return game.State()["activeScene"].get<std::string>(); }
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ConsentFlowTest : public ::testing::Test {
+protected:
+    ServicesServer services;
+    ScratchDir data;
+};
+
+// A first start, as a new player sees it, for each answer of the geolocation endpoint.
+TEST_F(ConsentFlowTest, TheCountryDecidesWhetherThePanelComesBeforeLoading) {
+    struct Case {
+        const char* answer;
+        bool online;
+        bool panel;
+        const char* storedCode;
+    };
+    const Case cases[] = {
+        {"de", true, true, "DE"},       // on the consent list, kept in capitals as received
+        {"us", true, false, "US"},      // elsewhere, loading goes on at once
+        {"nocode", true, false, ""},    // an answer without a code is not on the list
+        {"us", false, true, "US"},      // no network: the panel, whatever the country
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.answer) + (c.online ? " online" : " offline"));
+        ScratchDir fresh;
+        OnlineGame::Options options;
+        options.geoUrl = services.GeoEndpoint(c.answer);
+        if (!c.online) options.beforeFirstFrame = {"net off"};
+        OnlineGame game(fresh.path(), options);
+        EXPECT_FALSE(PanelShown(game));
+        ASSERT_TRUE(game.WaitUntil([&] { return game.prefs().HasKey("countryCode"); }));
+        EXPECT_EQ(game.prefs().GetString("countryCode"), c.storedCode);
+        EXPECT_EQ(PanelShown(game), c.panel);
+        game.Wait(3.0);
+        EXPECT_EQ(PanelShown(game), c.panel);
+        // The loading screen waits behind the panel; without it the game is revealed.
+        EXPECT_EQ(Scene(game), c.panel ? "Loading" : "Main1");
+        EXPECT_EQ(game.State()["consent"], "undecided");
+    }
+}
+
+TEST_F(ConsentFlowTest, ALateOrFailedLookupShowsThePanelAfterFiveSeconds) {
+    for (const char* answer : {"stall", "bad", "error"}) {
+        SCOPED_TRACE(answer);
+        ScratchDir fresh;
+        OnlineGame game(fresh.path(), {services.GeoEndpoint(answer), {}, {}, {}});
+        game.WaitUntil([] { return false; }, 4.8);
+        EXPECT_FALSE(PanelShown(game));
+        EXPECT_EQ(Scene(game), "Loading");
+        game.Wait(0.3);
+        EXPECT_TRUE(PanelShown(game));
+        EXPECT_EQ(game.prefs().GetString("countryCode"), "n/a");
+        EXPECT_EQ(game.Count("Internet is disabled"), std::string(answer) == "stall" ? 0 : 1);
+    }
+    services.Release();
+}
+
+TEST_F(ConsentFlowTest, DecliningWithAnalyticsOffForgetsThePlayerAndTheBannerLeadsBackToAccepting) {
+    OnlineGame game(data.path(), {services.GeoEndpoint("de"), {}, {}, {}});
+    ASSERT_TRUE(game.WaitUntil([&] { return PanelShown(game); }));
+    game.Run("tap Page0/ManageButton");
+    game.Run("expect active Page1");
+    game.Run("tap Page1/NextButton");
+    game.Run("tap Page2/AnalyticsToggle");
+    game.Run("tap Page2/AcceptButton");
+    // A toggle off asks once more before declining.
+    game.Run("expect active Page3");
+    game.Run("expect inactive Page2");
+    game.Run("tap Page3/UnderstandButton");
+    EXPECT_EQ(game.State()["consent"], "declined");
+    EXPECT_EQ(game.prefs().GetInt("GDPRAnalyticsToggle"), 0);
+    EXPECT_EQ(game.prefs().GetInt("GDPRAdsToggle"), 1);
+    auto* ads = dynamic_cast<HouseAdsSdk*>(game.app->engine().Service<AdMediationSdk>());
+    ASSERT_NE(ads, nullptr);
+    EXPECT_TRUE(ads->hasUserConsent());  // the ads toggle stayed on
+    EXPECT_NE(ReadFile(data.path() / JsonLinesAttributionSdk::kFileName).find("\"forgotten\":true"), std::string::npos);
+
+    game.Wait(3.0);
+    EXPECT_EQ(Scene(game), "Main1");
+    game.Run("expect active GDPRWarningBanner");
+    game.Run("tap GDPRWarningBanner");
+    EXPECT_TRUE(PanelShown(game));
+    // The settings page shows what was stored.
+    game.Run("expect active GDPRInGame/GDPRPanel/Page2");
+    EXPECT_FALSE(game.app->engine().FindObject("GDPRInGame/GDPRPanel/Page2/AnalyticsToggle")->GetComponent<Toggle>()->isOn);
+    game.Run("tap Page2/AnalyticsToggle");
+    game.Run("tap Page2/AcceptButton");
+    EXPECT_EQ(game.State()["consent"], "accepted");
+    EXPECT_FALSE(PanelShown(game));
+    game.Run("expect inactive GDPRBanner/GDPRWarningBanner");
+}
+
+TEST_F(ConsentFlowTest, DecliningWithAnalyticsOnAsksNoForgettingAndAnAcceptedPlayerIsNotAskedAgain) {
+    {
+        OnlineGame game(data.path(), {services.GeoEndpoint("de"), {}, {}, {}});
+        ASSERT_TRUE(game.WaitUntil([&] { return PanelShown(game); }));
+        game.Run("tap Page0/ManageButton");
+        game.Run("tap Page1/NextButton");
+        game.Run("tap Page2/AdsToggle");
+        game.Run("tap Page2/AcceptButton");
+        game.Run("tap Page3/UnderstandButton");
+        EXPECT_EQ(game.State()["consent"], "declined");
+        auto* ads = dynamic_cast<HouseAdsSdk*>(game.app->engine().Service<AdMediationSdk>());
+        EXPECT_FALSE(ads->hasUserConsent());
+        EXPECT_EQ(ReadFile(data.path() / JsonLinesAttributionSdk::kFileName).find("forgotten"), std::string::npos);
+    }
+    {
+        // Declined: the next start asks again.
+        OnlineGame game(data.path(), {services.GeoEndpoint("de"), {}, {}, {}});
+        ASSERT_TRUE(game.WaitUntil([&] { return PanelShown(game); }));
+        game.Run("tap Page0/AcceptButton");
+        EXPECT_EQ(game.State()["consent"], "accepted");
+        EXPECT_FALSE(PanelShown(game));
+    }
+    {
+        // Accepted: no lookup at all, straight into loading.
+        OnlineGame game(data.path(), {services.GeoEndpoint("stall"), {}, {}, {}});
+        game.Wait(3.0);
+        EXPECT_EQ(Scene(game), "Main1");
+        EXPECT_FALSE(PanelShown(game));
+        // The settings panel refreshes the code 2 seconds after its creation; a
+        // lookup that has not answered by then stores nothing known.
+        EXPECT_EQ(game.prefs().GetString("countryCode"), "");
+    }
+    services.Release();
+}
+
+TEST_F(ConsentFlowTest, TheSettingsPanelOffersTheConsentSettingsOnceThePlayerHasDecided) {
+    {
+        OnlineGame game(data.path(), {services.GeoEndpoint("us"), {}, {}, {}});
+        game.Wait(3.0);
+        game.Run("tap ShowSettingsPanelButton");
+        game.Run("expect inactive SettingsPanel/GdprButton");
+    }
+    {
+        ScratchDir decided;
+        OnlineGame game(decided.path(), {services.GeoEndpoint("de"), {}, {}, {}});
+        ASSERT_TRUE(game.WaitUntil([&] { return PanelShown(game); }));
+        game.Run("tap Page0/AcceptButton");
+        game.Wait(3.0);
+        game.Run("tap ShowSettingsPanelButton");
+        game.Run("tap SettingsPanel/GdprButton");
+        EXPECT_TRUE(PanelShown(game));
+        game.Run("expect active GDPRInGame/GDPRPanel/Page2");
+    }
+}
+}  // namespace
