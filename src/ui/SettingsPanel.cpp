@@ -47,7 +47,7 @@ void SettingsPanel::BuildSwitch(const std::string& name, float y, const std::str
 void SettingsPanel::BuildLayout() {
     SceneObject& panel = sceneObject();
     UiFactory::ShowHide(panel);
-    float top = UiFactory::ModalCard(panel, 1440);
+    float top = UiFactory::ModalCard(panel, 1240);
     UiFactory::Label(panel, "TitleText", {200, top + 50, 680, 100}, "SETTINGS", UiFactory::kTitleSize, UiPalette::plum,
                      true);
     closeSettingsPanelButton =

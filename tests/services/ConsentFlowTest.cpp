@@ -148,7 +148,7 @@ TEST_F(ConsentFlowTest, DecliningWithAnalyticsOnAsksNoForgettingAndAnAcceptedPla
 TEST_F(ConsentFlowTest, TheSettingsPanelOffersTheConsentSettingsOnceThePlayerHasDecided) {
     {
         OnlineGame game(data.path(), {services.GeoEndpoint("us"), {}, {}, {}});
-        game.Wait(3.0);
+        ASSERT_TRUE(game.WaitUntil([&] { return Scene(game) == "Main1"; }, 4.0));
         game.Run("tap ShowSettingsPanelButton");
         game.Run("expect inactive SettingsPanel/GdprButton");
     }
