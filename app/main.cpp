@@ -6,12 +6,13 @@
 #include <sstream>
 
 #include "game/GameApp.h"
-#include "platform/AdvertisingId.h"
-#include "platform/DesktopNotificationCenter.h"
-#include "platform/Engine.h"
-#include "platform/ScriptRunner.h"
-#include "platform/SdlWindowBackend.h"
-#include "platform/WindowedRun.h"
+#include "platform/engine/Engine.h"
+#include "platform/headless/ScriptRunner.h"
+#include "platform/desktop/AdvertisingId.h"
+#include "platform/desktop/DesktopBackends.h"
+#include "platform/desktop/DesktopNotificationCenter.h"
+#include "platform/desktop/SdlWindowBackend.h"
+#include "platform/desktop/WindowedRun.h"
 
 namespace {
 int RunHeadless(GameApp& app) {
@@ -90,7 +91,8 @@ int RunWindow(const LaunchOptions& options) {
         std::cerr << "no display (" << why << "): run with --headless --script FILE\n";
         return 2;
     }
-    GameApp app(options);
+    DesktopBackends backends;
+    GameApp app(options, backends);
     if (!app.Start()) return 1;
     ScriptRunner& runner = app.CreateScriptRunner(std::cout);
     std::unique_ptr<std::istream> lines;
@@ -121,12 +123,13 @@ int main(int argc, char** argv) {
     }
     if (options->listReminders) return ListReminders(*options);
     if (options->resetAdvertisingId) return ResetAdvertisingId(*options);
+    DesktopBackends backends;
     if (options->checkContent) {
-        GameApp app(*options);
+        GameApp app(*options, backends);
         return app.CheckContent();
     }
     if (!options->headless) return RunWindow(*options);
-    GameApp app(*options);
+    GameApp app(*options, backends);
     if (!app.Start()) return 1;
     int status = RunHeadless(app);
     app.Shutdown();

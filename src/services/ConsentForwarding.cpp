@@ -1,7 +1,8 @@
 #include "services/ConsentForwarding.h"
 
 #include "ads/MyAdsSDK.h"
-#include "platform/Engine.h"
+#include "game/SaveKeys.h"
+#include "platform/engine/Engine.h"
 #include "services/MyAttribution.h"
 
 namespace {
@@ -14,13 +15,13 @@ void SetAdsConsent(bool isSign) {
 }  // namespace
 
 void ConsentForwarding::Accept() {
-    Engine::Current().preferences().SetInt("GDPR_accepted", 1);
+    Engine::Current().preferences().SetInt(SaveKeys::GDPR_accepted, 1);
     SetAdsConsent(true);
 }
 
 void ConsentForwarding::Decline() {
     PreferenceStore& store = Engine::Current().preferences();
-    store.SetInt("GDPR_accepted", -1);
-    SetAdsConsent(store.GetInt("GDPRAdsToggle", 1) == 1);
-    if (store.GetInt("GDPRAnalyticsToggle", 1) != 1) MyAttribution::GDPRNotAccepted();
+    store.SetInt(SaveKeys::GDPR_accepted, -1);
+    SetAdsConsent(store.GetInt(SaveKeys::GDPRAdsToggle, 1) == 1);
+    if (store.GetInt(SaveKeys::GDPRAnalyticsToggle, 1) != 1) MyAttribution::GDPRNotAccepted();
 }

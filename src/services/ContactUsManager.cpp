@@ -1,10 +1,8 @@
 #include "services/ContactUsManager.h"
 
-#include <unistd.h>
-
-#include "platform/AdvertisingId.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "game/SaveKeys.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "services/NetworkSettings.h"
 
 std::string ContactUsManager::MyEscapeURL(const std::string& text) {
@@ -28,11 +26,8 @@ std::string ContactUsManager::MyEscapeURL(const std::string& text) {
 
 std::string ContactUsManager::Body() const {
     DeviceInfo& device = Engine::Current().device();
-    std::string region = Engine::Current().preferences().GetString("countryCode", "");
-    // The device name of a phone; on the desktop, the host's name.
-    char host[256] = {};
-    std::string deviceName = gethostname(host, sizeof host - 1) == 0 ? host : "";
-    return "\n" + std::string(19, '-') + "\nDevice: " + device.Model() + " " + deviceName +
+    std::string region = Engine::Current().preferences().GetString(SaveKeys::countryCode, "");
+    return "\n" + std::string(19, '-') + "\nDevice: " + device.Model() + " " + device.DeviceName() +
            "\niOS/Android version: " + device.OperatingSystem() + "\nApp version: " + device.AppVersion() +
            "\nRegion: " + region + "\nADID: " + advertisingId.value_or("");
 }
@@ -46,8 +41,8 @@ std::string ContactUsManager::MailUrl() const {
 void ContactUsManager::ContactUsCall() { Engine::Current().device().OpenUrl(MailUrl()); }
 
 void ContactUsManager::OnFirstFrame() {
-    std::string identifier = AdvertisingId::Get(Engine::Current().dataDirectory());
+    std::string identifier = Engine::Current().device().AdvertisingIdentifier();
     // The desktop's identifier is the game's own, so tracking is never limited by the system.
-    Log::Info("advertisingId " + identifier + " True ");
+    Log::Info("advertisingId " + identifier + " True " + (identifier.empty() ? "no advertising identifier" : ""));
     advertisingId = identifier;
 }

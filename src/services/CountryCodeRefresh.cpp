@@ -4,8 +4,9 @@
 #include <cctype>
 
 #include "game/CoroutineActions.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "game/SaveKeys.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "services/GeolocationManager.h"
 #include "services/NetworkSettings.h"
 
@@ -28,6 +29,6 @@ void CountryCodeRefresh::Check(float delaySeconds) {
         std::string lower = code;
         std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
         Log::Info(lower);
-        Engine::Current().preferences().SetString("countryCode", code);
+        Engine::Current().preferences().SetString(SaveKeys::countryCode, code);
     });
 }

@@ -4,8 +4,9 @@
 #include <cctype>
 
 #include "game/CoroutineActions.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "game/SaveKeys.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "services/ConsentForwarding.h"
 #include "services/GDPRPanel.h"
 #include "services/NetworkSettings.h"
@@ -22,8 +23,8 @@ void GDPRManager::Initialize() {
     initialized_ = true;
     isNeedCheck = false;
     PreferenceStore& store = Engine::Current().preferences();
-    if (!store.HasKey("GDPRAnalyticsToggle")) store.SetInt("GDPRAnalyticsToggle", 1);
-    if (!store.HasKey("GDPRAdsToggle")) store.SetInt("GDPRAdsToggle", 1);
+    if (!store.HasKey(SaveKeys::GDPRAnalyticsToggle)) store.SetInt(SaveKeys::GDPRAnalyticsToggle, 1);
+    if (!store.HasKey(SaveKeys::GDPRAdsToggle)) store.SetInt(SaveKeys::GDPRAdsToggle, 1);
     if (isDebug) {
         ShowPanel();
         return;
@@ -56,7 +57,7 @@ void GDPRManager::Decide() {
     std::string code = geoManager->CountryCode();
     std::string lower = Lower(code);
     Log::Info(lower);
-    Engine::Current().preferences().SetString("countryCode", code);
+    Engine::Current().preferences().SetString(SaveKeys::countryCode, code);
     bool listed = std::find(gdprCountries.begin(), gdprCountries.end(), lower) != gdprCountries.end();
     if (!listed && Engine::Current().device().IsNetworkReachable() && isNeedCheck) {
         HidePanelAndLoad();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/Manager.h"
+#include "game/SaveKeys.h"
 #include "services/GeolocationManager.h"
 
 class SceneObject;
@@ -17,7 +18,7 @@ class GDPRManager : public Manager<GDPRManager, SingletonKind::Standard> {
     TENDRELL_COMPONENT(GDPRManager)
 public:
     static constexpr float kWaitSeconds = 5.0f;
-    static constexpr const char* kAcceptedKey = "GDPR_accepted";
+    static constexpr const char* kAcceptedKey = SaveKeys::GDPR_accepted;
 
     bool isDebug = false;
     SceneObject* loadingManager = nullptr;

@@ -1,6 +1,6 @@
 #include "services/GDPRManagerInGame.h"
 
-#include "platform/SceneObject.h"
+#include "platform/engine/SceneObject.h"
 #include "services/ConsentForwarding.h"
 #include "services/GDPRPanel.h"
 #include "services/GDPRWarningBanner.h"

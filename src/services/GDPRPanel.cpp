@@ -1,17 +1,18 @@
 #include "services/GDPRPanel.h"
 
+#include "game/SaveKeys.h"
 #include "localization/LocalizationDatabase.h"
 #include "localization/LocalizationStaticText.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/Toggle.h"
+#include "platform/widgets/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/widgets/Toggle.h"
 #include "services/GDPRManager.h"
 #include "services/GDPRManagerInGame.h"
 #include "services/NetworkSettings.h"
 
 namespace {
-constexpr const char* kAnalyticsKey = "GDPRAnalyticsToggle";
-constexpr const char* kAdsKey = "GDPRAdsToggle";
+constexpr const char* kAnalyticsKey = SaveKeys::GDPRAnalyticsToggle;
+constexpr const char* kAdsKey = SaveKeys::GDPRAdsToggle;
 
 void Wire(Button* button, std::function<void()> action) {
     if (!button) return;

@@ -1,7 +1,8 @@
 #include "services/GDPRWarningBanner.h"
 
-#include "platform/Button.h"
-#include "platform/Engine.h"
+#include "game/SaveKeys.h"
+#include "platform/widgets/Button.h"
+#include "platform/engine/Engine.h"
 #include "services/GDPRManagerInGame.h"
 
 // The component sits on an always-active holder; the banner is its first child,
@@ -24,7 +25,7 @@ void GDPRWarningBanner::Initialize() {
 
 void GDPRWarningBanner::UpdateState() {
     if (SceneObject* banner = Banner())
-        banner->SetActive(Engine::Current().preferences().GetInt("GDPR_accepted", 0) == -1);
+        banner->SetActive(Engine::Current().preferences().GetInt(SaveKeys::GDPR_accepted, 0) == -1);
 }
 
 void GDPRWarningBanner::OpenGDPRSettings() {

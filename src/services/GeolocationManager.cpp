@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "game/CoroutineActions.h"
-#include "platform/Engine.h"
-#include "platform/EngineStatic.h"
-#include "platform/Log.h"
-#include "platform/WebRequest.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EngineStatic.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/WebClient.h"
 #include "services/NetworkSettings.h"
 
 namespace {
@@ -46,14 +46,15 @@ std::shared_ptr<GeolocationManager::GeoDataHandler> GeolocationManager::GetIpGeo
     if (_geoData) return _geoData;
     _geoData = std::make_shared<GeoDataHandler>();
     const auto* settings = Engine::Current().Service<NetworkSettings>();
-    if (!settings || settings->geolocationEndpoint.empty()) {
+    WebClient* client = Engine::Current().Service<WebClient>();
+    if (!settings || settings->geolocationEndpoint.empty() || !client) {
         Finish(*_geoData);
         return _geoData;
     }
     WebRequest::Options options;
     options.timeoutMillis = kTimeoutMillis;
     options.maxBodyBytes = kMaxAnswerBytes;
-    _geoData->request_ = WebRequest::Get(settings->GeolocationUrl(), options);
+    _geoData->request_ = client->Get(settings->GeolocationUrl(), options);
     std::shared_ptr<GeoDataHandler> handler = _geoData;
     CoroutineActions::WaitForConditionAndDoAction([handler] { return handler->request_->Poll(); },
                                                   [handler] { Finish(*handler); });

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 // A button that opens its web page in the device's browser.
 class GoToWebButton : public Component {

@@ -1,6 +1,6 @@
 #include "services/InternetState.h"
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "time/TimeManager.h"
 
 namespace {

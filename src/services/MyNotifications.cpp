@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "localization/LocalizationDatabase.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/NotificationCenter.h"
-#include "time/HttpDate.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/NotificationCenter.h"
+#include "platform/engine/HttpDate.h"
 
 namespace {
 NotificationCenter* Center() { return Engine::Current().Service<NotificationCenter>(); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/Manager.h"
+#include "game/SaveKeys.h"
 #include "services/NotificationData.h"
 
 struct ScheduledNotification;
@@ -18,7 +19,7 @@ class MyNotifications : public Manager<MyNotifications, SingletonKind::Standard>
 public:
     static constexpr const char* channelId = "game_channel0";  // kept for the layout; the channel in use is below
     static constexpr const char* kChannel = "default_channel";
-    static constexpr const char* kFlagKey = "HasNotifications";
+    static constexpr const char* kFlagKey = SaveKeys::HasNotifications;
 
     std::vector<NotificationData> notificationData;
     std::vector<double> intervals = {2.0, 4.0, 8.0, 24.0};  // hours

@@ -2,15 +2,15 @@
 
 #include <memory>
 
-#include "game/GameApp.h"
-#include "platform/Button.h"
-#include "platform/DesktopDeviceInfo.h"
-#include "platform/DesktopNotificationCenter.h"
-#include "platform/Engine.h"
-#include "platform/JsonLinesAnalyticsSdk.h"
-#include "platform/JsonLinesAttributionSdk.h"
-#include "platform/ScriptRunner.h"
-#include "platform/Toggle.h"
+#include "game/SaveKeys.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Installer.h"
+#include "platform/engine/NotificationCenter.h"
+#include "platform/widgets/Button.h"
+#include "platform/sdk/JsonLinesAnalyticsSdk.h"
+#include "platform/sdk/JsonLinesAttributionSdk.h"
+#include "platform/headless/ScriptRunner.h"
+#include "platform/widgets/Toggle.h"
 #include "services/ContactUsManager.h"
 #include "services/GDPRManager.h"
 #include "services/GDPRManagerInGame.h"
@@ -48,29 +48,20 @@ Json PendingReminders() {
 }
 
 void InstallScript(ScriptRunner& runner) {
-    runner.AddCommand("net", [](const ScriptRunner::Arguments& words, const std::string&, std::string& error) {
-        auto* device = dynamic_cast<DesktopDeviceInfo*>(&Engine::Current().device());
-        if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) return (error = "net on|off", false);
-        if (!device) return (error = "this device's network cannot be switched", false);
-        device->SetNetworkReachable(words[1] == "on");
-        return true;
-    });
     runner.AddStateProvider([](Json& state) {
         state["consent"] = ConsentState();
         state["consentPanel"] = ConsentPanelShown();
-        state["countryCode"] = Engine::Current().preferences().GetString("countryCode", "");
+        state[SaveKeys::countryCode] = Engine::Current().preferences().GetString(SaveKeys::countryCode, "");
         state["online"] = Engine::Current().device().IsNetworkReachable();
         state["reminders"] = PendingReminders();
-        auto* device = dynamic_cast<DesktopDeviceInfo*>(&Engine::Current().device());
-        state["lastOpenedUrl"] = device && !device->openedUrls().empty() ? device->openedUrls().back() : "";
     });
 }
 }  // namespace
 
-void InstallServices(GameApp& app) {
+void InstallServices(Installer& app) {
     const LaunchOptions& options = app.options();
     RegisterServicesTypes(app.engine().registry());
-    ProvideServicesSdks(app.engine(), !options.headless);
+    ProvideServicesSdks(app.engine());
     app.engine().Provide(std::make_unique<NetworkSettings>(
         NetworkSettings::ForRun(options.contentDirectory, options.headless, options.timeUrl, options.geoUrl)));
     app.AddScriptInstaller([](ScriptRunner& runner) { InstallScript(runner); });
@@ -111,18 +102,13 @@ void RegisterServicesTypes(ComponentRegistry& registry) {
     registry.Register<GoToWebButton>().Field("url", &GoToWebButton::url);
 }
 
-void ProvideServicesSdks(Engine& engine, bool desktopTimers) {
+void ProvideServicesSdks(Engine& engine) {
     // Headless and desktop runs both record to files, so scripts can read them.
     const auto& data = engine.dataDirectory();
     engine.Provide<AnalyticsSdk>(
         std::make_unique<JsonLinesAnalyticsSdk>(engine, data / JsonLinesAnalyticsSdk::kFileName));
     engine.Provide<AttributionSdk>(
         std::make_unique<JsonLinesAttributionSdk>(engine, data / JsonLinesAttributionSdk::kFileName));
-    DesktopNotificationCenter::Options reminders;
-    reminders.file = data / DesktopNotificationCenter::kFileName;
-    reminders.iconDirectory = engine.contentDirectory() / "sprites" / "icons";
-    reminders.useTimers = desktopTimers && DesktopNotificationCenter::TimersAvailable();
-    engine.Provide<NotificationCenter>(std::make_unique<DesktopNotificationCenter>(reminders));
 }
 
 std::vector<std::string> CheckServicesContent(const std::filesystem::path& assets) {

@@ -6,17 +6,15 @@
 
 class ComponentRegistry;
 class Engine;
-class GameApp;
+class Installer;
 
 // The analytics, attribution and install-tracking wrappers, consent,
-// reminders, connectivity and support, with their desktop services (event and
-// reminder files in the data directory).
-void InstallServices(GameApp& app);
+// reminders, connectivity and support, with their services (event files in
+// the data directory; the platform provides the reminders' notification center).
+void InstallServices(Installer& app);
 
 void RegisterServicesTypes(ComponentRegistry& registry);
-// desktopTimers: reminders also become desktop timers where the desktop has them
-// (never in tests and headless runs).
-void ProvideServicesSdks(Engine& engine, bool desktopTimers = false);
+void ProvideServicesSdks(Engine& engine);
 
 // Content errors of the services' settings files, each naming file and field.
 std::vector<std::string> CheckServicesContent(const std::filesystem::path& assets);

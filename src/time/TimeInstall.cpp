@@ -1,9 +1,9 @@
 #include "time/TimeInstall.h"
 
 #include "game/GameApp.h"
-#include "platform/Engine.h"
-#include "platform/ScriptRunner.h"
-#include "time/HttpDate.h"
+#include "platform/engine/Engine.h"
+#include "platform/headless/ScriptRunner.h"
+#include "platform/engine/HttpDate.h"
 #include "time/TimeManager.h"
 
 void RegisterTimeTypes(ComponentRegistry& registry) { registry.Register<TimeManager>(); }

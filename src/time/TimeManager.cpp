@@ -3,11 +3,12 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/WebRequest.h"
+#include "game/SaveKeys.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/WebClient.h"
 #include "services/NetworkSettings.h"
-#include "time/HttpDate.h"
+#include "platform/engine/HttpDate.h"
 
 namespace {
 PreferenceStore& Store() { return Engine::Current().preferences(); }
@@ -29,8 +30,8 @@ void TimeManager::Initialize() {
     if (initialized_) return;
     initialized_ = true;
     ManualGetNetTime();
-    if (!Store().HasKey("FirstLaunch")) {
-        Store().SetString("FirstLaunch", "no");
+    if (!Store().HasKey(SaveKeys::FirstLaunch)) {
+        Store().SetString(SaveKeys::FirstLaunch, "no");
         SaveWithCurrentTime(Offline::OfflineTimeKey);
     }
     SetEnabled(true);
@@ -38,8 +39,9 @@ void TimeManager::Initialize() {
 
 void TimeManager::ManualGetNetTime() {
     const auto* settings = Engine::Current().Service<NetworkSettings>();
-    if (!settings || settings->timeHost.empty()) {
-        // No time host is a network time that cannot be had, as with no network.
+    WebClient* client = Engine::Current().Service<WebClient>();
+    if (!settings || settings->timeHost.empty() || !client) {
+        // No time host (or no web client) is a network time that cannot be had, as with no network.
         Log::Info("NETWORK ERROR");
         netTime.reset();
         return;
@@ -49,7 +51,7 @@ void TimeManager::ManualGetNetTime() {
     options.stallMillis = kStallMillis;
     options.timeoutMillis = kTotalMillis;
     options.keepBody = false;
-    fetches_.push_back(WebRequest::Get(settings->timeHost, options));
+    fetches_.push_back(client->Get(settings->timeHost, options));
 }
 
 void TimeManager::OnFrame() {

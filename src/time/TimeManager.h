@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/Manager.h"
+#include "game/SaveKeys.h"
 
 class WebRequest;
 
@@ -57,7 +58,7 @@ public:
 
     class Offline {
     public:
-        static constexpr const char* OfflineTimeKey = "CloseTime";
+        static constexpr const char* OfflineTimeKey = SaveKeys::CloseTime;
         static void SaveQuitTimeForOfflineBonus();
         static std::int64_t LoadOfflineBonus();
         static void Hack_Rollback5Min();

@@ -1,10 +1,11 @@
 #include "ui/SettingsPanel.h"
 
+#include "game/SaveKeys.h"
 #include "localization/LocalizationDatabase.h"
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/TextLabel.h"
+#include "platform/widgets/Animator.h"
+#include "platform/widgets/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/widgets/TextLabel.h"
 #include "services/ContactUsManager.h"
 #include "services/GDPRManagerInGame.h"
 #include "ui/GenericUI.h"
@@ -98,8 +99,8 @@ void SettingsPanel::WireButtons() {
 void SettingsPanel::OpenPanel() {
     GenericUI::Show(*animator);
     panelIsOpen = true;
-    rateUsOpenPanelButton->interactable = Engine::Current().preferences().GetInt("RatedUs", 0) == 0;
-    int consent = Engine::Current().preferences().GetInt("GDPR_accepted", 0);
+    rateUsOpenPanelButton->interactable = Engine::Current().preferences().GetInt(SaveKeys::RatedUs, 0) == 0;
+    int consent = Engine::Current().preferences().GetInt(SaveKeys::GDPR_accepted, 0);
     // Until the player has decided there is nothing to change yet.
     gdprOpenPanelButton->sceneObject().SetActive(consent == 1 || consent == -1);
     gdprCaption_->sceneObject().SetActive(consent == 1 || consent == -1);

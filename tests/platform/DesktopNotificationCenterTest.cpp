@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/AdvertisingId.h"
-#include "platform/DesktopNotificationCenter.h"
+#include "platform/desktop/AdvertisingId.h"
+#include "platform/desktop/DesktopNotificationCenter.h"
 #include "support/LogCapture.h"
 #include "support/ScratchDir.h"
 

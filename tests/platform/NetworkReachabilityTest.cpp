@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/NetworkReachability.h"
+#include "platform/desktop/NetworkReachability.h"
 
 namespace {
 const char* kHeading = "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";

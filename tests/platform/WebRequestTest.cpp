@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/WebRequest.h"
+#include "platform/desktop/CurlWebRequest.h"
 #include "support/LoopbackServer.h"
 #include "support/ScratchDir.h"
 
@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(WebRequestTest, AnAnswerBringsStatusHeadersAndBody) {
-    auto request = WebRequest::Get(server.Url("/time"), {});
+    auto request = CurlWebClient().Get(server.Url("/time"), {});
     const auto& response = Finish(*request);
     EXPECT_TRUE(response.completed);
     EXPECT_TRUE(response.ok());
@@ -61,7 +61,7 @@ TEST_F(WebRequestTest, AnAnswerBringsStatusHeadersAndBody) {
 }
 
 TEST_F(WebRequestTest, ARedirectIsFollowedAndOnlyTheLastAnswersHeadersStay) {
-    auto request = WebRequest::Get(server.Url("/moved"), {});
+    auto request = CurlWebClient().Get(server.Url("/moved"), {});
     const auto& response = Finish(*request);
     EXPECT_TRUE(response.ok());
     EXPECT_EQ(response.body, "hello");
@@ -69,7 +69,7 @@ TEST_F(WebRequestTest, ARedirectIsFollowedAndOnlyTheLastAnswersHeadersStay) {
 }
 
 TEST_F(WebRequestTest, AnErrorStatusIsACompleteAnswerThatIsNotOk) {
-    auto request = WebRequest::Get(server.Url("/broken"), {});
+    auto request = CurlWebClient().Get(server.Url("/broken"), {});
     const auto& response = Finish(*request);
     EXPECT_TRUE(response.completed);
     EXPECT_FALSE(response.ok());
@@ -92,7 +92,7 @@ TEST_F(WebRequestTest, FailuresEndTheRequestWithAReasonAndNoBody) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto request = WebRequest::Get(c.url, c.options);
+        auto request = CurlWebClient().Get(c.url, c.options);
         const auto& response = Finish(*request);
         EXPECT_FALSE(response.completed);
         EXPECT_FALSE(response.ok());
@@ -103,28 +103,17 @@ TEST_F(WebRequestTest, FailuresEndTheRequestWithAReasonAndNoBody) {
 }
 
 TEST_F(WebRequestTest, TheBodyLimitAllowsAnAnswerOfExactlyThatSize) {
-    auto request = WebRequest::Get(server.Url("/huge"), {10000, 3000});
+    auto request = CurlWebClient().Get(server.Url("/huge"), {10000, 3000});
     EXPECT_EQ(Finish(*request).body.size(), 3000u);
 }
 
 TEST_F(WebRequestTest, DestroyingARunningRequestCancelsItWithoutWaitingForTheAnswer) {
-    auto request = WebRequest::Get(server.Url("/slow"), {60000, 1u << 20});
+    auto request = CurlWebClient().Get(server.Url("/slow"), {60000, 1u << 20});
     std::this_thread::sleep_for(50ms);
     EXPECT_FALSE(request->Poll());
     request.reset();
     // The server still holds its answer: the request ended without it.
     EXPECT_FALSE(slowAnswered);
-}
-}  // namespace
-
-namespace {
-using namespace std::chrono_literals;
-
-const WebRequest::Response& Done(WebRequest& request) {
-    auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!request.Poll() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
-    EXPECT_TRUE(request.Poll()) << "the request did not finish";
-    return request.response();
 }
 
 // Faults of a server that answers badly, and the limits that bound every request.
@@ -162,26 +151,26 @@ protected:
 TEST_F(WebRequestLimitsTest, RequestHeadersAreSentAndErrorsAreToldApart) {
     WebRequest::Options options;
     options.headers = {"X-Asked: bundle-3"};
-    auto echo = WebRequest::Get(server.Url("/echo"), options);
-    EXPECT_EQ(Done(*echo).body, "bundle-3");
+    auto echo = CurlWebClient().Get(server.Url("/echo"), options);
+    EXPECT_EQ(Finish(*echo).body, "bundle-3");
     EXPECT_FALSE(echo->response().isNetworkError());
     EXPECT_FALSE(echo->response().isHttpError());
 
-    auto missing = WebRequest::Get(server.Url("/missing"), {});
-    EXPECT_TRUE(Done(*missing).isHttpError());
+    auto missing = CurlWebClient().Get(server.Url("/missing"), {});
+    EXPECT_TRUE(Finish(*missing).isHttpError());
     EXPECT_FALSE(missing->response().isNetworkError());
 
-    auto reset = WebRequest::Get(server.Url("/reset"), {});
-    EXPECT_TRUE(Done(*reset).isNetworkError());
+    auto reset = CurlWebClient().Get(server.Url("/reset"), {});
+    EXPECT_TRUE(Finish(*reset).isNetworkError());
     EXPECT_TRUE(reset->response().body.empty());
 }
 
 TEST_F(WebRequestLimitsTest, AStalledAnswerEndsAfterTheStallLimitNotTheTotalOne) {
     WebRequest::Options options(60000);
     options.stallMillis = 300;
-    auto request = WebRequest::Get(server.Url("/trickle"), options);
+    auto request = CurlWebClient().Get(server.Url("/trickle"), options);
     auto started = std::chrono::steady_clock::now();
-    const auto& response = Done(*request);
+    const auto& response = Finish(*request);
     EXPECT_TRUE(response.isNetworkError());
     EXPECT_NE(response.error.find("stalled"), std::string::npos) << response.error;
     EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
@@ -198,8 +187,8 @@ TEST_F(WebRequestLimitsTest, ADownloadGoesToItsFileOnlyWhenTheAnswerIsGoodAndCom
         std::filesystem::path target = dir.path() / (std::string(c.route + 1) + ".bundle");
         WebRequest::Options options;
         options.toFile = target;
-        auto request = WebRequest::Get(server.Url(c.route), options);
-        const auto& response = Done(*request);
+        auto request = CurlWebClient().Get(server.Url(c.route), options);
+        const auto& response = Finish(*request);
         EXPECT_TRUE(response.body.empty());
         EXPECT_EQ(std::filesystem::exists(target), c.kept);
         EXPECT_FALSE(std::filesystem::exists(target.string() + ".part"));
@@ -212,12 +201,12 @@ TEST_F(WebRequestLimitsTest, ADownloadGoesToItsFileOnlyWhenTheAnswerIsGoodAndCom
 }
 
 TEST_F(WebRequestLimitsTest, CancelEndsARunningRequest) {
-    auto request = WebRequest::Get(server.Url("/trickle"), {60000});
+    auto request = CurlWebClient().Get(server.Url("/trickle"), {60000});
     std::this_thread::sleep_for(50ms);
     EXPECT_FALSE(request->Poll());
     EXPECT_LT(request->progress(), 1.0f);
     request->Cancel();
-    EXPECT_EQ(Done(*request).error, "cancelled");
+    EXPECT_EQ(Finish(*request).error, "cancelled");
     server.Release();
 }
 }  // namespace

@@ -3,15 +3,23 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/HouseAdsSdk.h"
-#include "platform/JsonLinesAttributionSdk.h"
-#include "platform/Toggle.h"
+#include "platform/sdk/HouseAdsSdk.h"
+#include "platform/sdk/JsonLinesAttributionSdk.h"
+#include "platform/widgets/Toggle.h"
 #include "support/OnlineGame.h"
 #include "support/ScratchDir.h"
 
 namespace {
 bool PanelShown(OnlineGame& game) { return game.State()["consentPanel"].get<bool>(); }
 std::string Scene(OnlineGame& game) { return game.State()["activeScene"].get<std::string>(); }
+
+// The settings button is on the start screen of a new week.
+void OpenSettings(OnlineGame& game) {
+    game.Run("dev week 1");
+    game.Wait(2.0);
+    game.Run("tap ShowSettingsPanelButton");
+    game.Wait(1.0);
+}
 
 std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -149,7 +157,7 @@ TEST_F(ConsentFlowTest, TheSettingsPanelOffersTheConsentSettingsOnceThePlayerHas
     {
         OnlineGame game(data.path(), {services.GeoEndpoint("us"), {}, {}, {}});
         ASSERT_TRUE(game.WaitUntil([&] { return Scene(game) == "Main1"; }, 4.0));
-        game.Run("tap ShowSettingsPanelButton");
+        OpenSettings(game);
         game.Run("expect inactive SettingsPanel/GdprButton");
     }
     {
@@ -158,7 +166,7 @@ TEST_F(ConsentFlowTest, TheSettingsPanelOffersTheConsentSettingsOnceThePlayerHas
         ASSERT_TRUE(game.WaitUntil([&] { return PanelShown(game); }));
         game.Run("tap Page0/AcceptButton");
         game.Wait(3.0);
-        game.Run("tap ShowSettingsPanelButton");
+        OpenSettings(game);
         game.Run("tap SettingsPanel/GdprButton");
         EXPECT_TRUE(PanelShown(game));
         game.Run("expect active GDPRInGame/GDPRPanel/Page2");

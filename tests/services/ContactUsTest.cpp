@@ -26,7 +26,11 @@ TEST(ContactUsTest, TheSupportMailCarriesAnEscapedSubjectAndTheDeviceFacts) {
     ScratchDir data;
     OnlineGame game(data.path(), {});
     game.Wait(3.0);
+    // The settings button is on the start screen of a new week.
+    game.Run("dev week 1");
+    game.Wait(2.0);
     game.Run("tap ShowSettingsPanelButton");
+    game.Wait(1.0);
     game.Run("tap ContactUsButton");
     std::string url = game.State()["lastOpenedUrl"].get<std::string>();
     EXPECT_TRUE(url.starts_with("mailto:support@tendrell.example?subject=Tendrell&body=%0A-------------------%0ADevice%3A%20"))

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/LaunchOptions.h"
+#include "platform/engine/LaunchOptions.h"
 #include "services/NetworkSettings.h"
 #include "support/ScratchDir.h"
 #include "support/TestEngine.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/DesktopNotificationCenter.h"
+#include "platform/desktop/DesktopNotificationCenter.h"
 #include "services/MyNotifications.h"
 #include "services/NotificationData.h"
 #include "support/OnlineGame.h"

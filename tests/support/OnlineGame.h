@@ -14,9 +14,10 @@
 #include <vector>
 
 #include "game/GameApp.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/ScriptRunner.h"
+#include "platform/desktop/DesktopBackends.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/headless/ScriptRunner.h"
 #include "support/LoopbackServer.h"
 #include "support/TestEngine.h"
 
@@ -77,7 +78,7 @@ public:
         options.geoUrl = online.geoUrl;
         options.timeUrl = online.timeUrl;
         if (online.clock) options.clockStart = LaunchOptions::ParseClock(*online.clock);
-        app = std::make_unique<GameApp>(options);
+        app = std::make_unique<GameApp>(options, backends);
         app->Start();
         runner = &app->CreateScriptRunner(output);
         for (const std::string& line : online.beforeFirstFrame) Run(line);
@@ -117,6 +118,7 @@ public:
 
     std::vector<std::string> lines;
     std::ostringstream output;
+    DesktopBackends backends;
     std::unique_ptr<GameApp> app;
     ScriptRunner* runner = nullptr;
 };

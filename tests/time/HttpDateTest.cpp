@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "time/HttpDate.h"
+#include "platform/engine/HttpDate.h"
 
 namespace {
 TEST(HttpDateTest, ParsesExactlyTheRfc1123FormAndNothingLooser) {

@@ -6,7 +6,7 @@
 #include "services/NetworkSettings.h"
 #include "support/LoopbackServer.h"
 #include "support/TestEngine.h"
-#include "time/HttpDate.h"
+#include "platform/engine/HttpDate.h"
 #include "time/TimeManager.h"
 
 namespace {
