@@ -50,6 +50,7 @@ void TimeManager::ManualGetNetTime() {
     options.connectTimeoutMillis = kConnectMillis;
     options.stallMillis = kStallMillis;
     options.timeoutMillis = kTotalMillis;
+    options.maxBodyBytes = 64u << 10;  // would bound a kept body; the page itself is dropped
     options.keepBody = false;
     fetches_.push_back(client->Get(settings->timeHost, options));
 }

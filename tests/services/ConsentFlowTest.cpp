@@ -56,7 +56,8 @@ TEST_F(ConsentFlowTest, TheCountryDecidesWhetherThePanelComesBeforeLoading) {
         if (!c.online) options.beforeFirstFrame = {"net off"};
         OnlineGame game(fresh.path(), options);
         EXPECT_FALSE(PanelShown(game));
-        ASSERT_TRUE(game.WaitUntil([&] { return game.prefs().HasKey("countryCode"); }));
+        // Within the 5 seconds the start waits for the country.
+        ASSERT_TRUE(game.WaitUntil([&] { return game.prefs().HasKey("countryCode"); }, 4.5));
         EXPECT_EQ(game.prefs().GetString("countryCode"), c.storedCode);
         EXPECT_EQ(PanelShown(game), c.panel);
         game.Wait(3.0);

@@ -104,7 +104,7 @@ public:
         for (double waited = 0; waited < limitSeconds; waited += 1.0 / 60.0) {
             if (condition()) return true;
             runner->StepFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
         }
         return condition();
     }

@@ -30,7 +30,7 @@ LoopbackServer TimeHost() {
         routes.Get("/missing", [](const httplib::Request&, httplib::Response& answer) { answer.set_content("x", "text/plain"); });
         routes.Get("/huge", [](const httplib::Request&, httplib::Response& answer) {
             answer.set_header("Date", "Thu, 01 Jan 2026 13:00:00 GMT");
-            answer.set_content(std::string(20u << 20, 'x'), "text/plain");
+            answer.set_content(std::string(2u << 20, 'x'), "text/plain");  // far over any body cap
         });
         routes.Get("/reset", [](const httplib::Request&, httplib::Response& answer) {
             answer.set_header("Date", "Thu, 01 Jan 2026 14:00:00 GMT");
