@@ -173,4 +173,31 @@ TEST_F(ConsentFlowTest, TheSettingsPanelOffersTheConsentSettingsOnceThePlayerHas
         game.Run("expect active GDPRInGame/GDPRPanel/Page2");
     }
 }
+// While the settings panel is open, each return of the network refreshes the stored country once.
+TEST_F(ConsentFlowTest, TheOpenSettingsPanelRefreshesTheCountryOncePerOnlineStretch) {
+    OnlineGame game(data.path(), {services.GeoEndpoint("us"), {}, {}, {}});
+    ASSERT_TRUE(game.WaitUntil([&] { return Scene(game) == "Main1"; }, 4.0));
+    game.Wait(2.5);  // the refresh at the panel's creation has stored its code
+    int lookups = services.geoRequests;
+    game.Run("net off");
+    OpenSettings(game);
+    for (int stretch = 1; stretch <= 2; ++stretch) {
+        SCOPED_TRACE(stretch);
+        game.prefs().SetString("countryCode", "stale");
+        game.Run("net on");
+        game.WaitUntil([] { return false; }, 0.9);
+        EXPECT_EQ(game.prefs().GetString("countryCode"), "stale");  // stored one second after the start
+        game.WaitUntil([] { return false; }, 0.2);
+        EXPECT_EQ(game.prefs().GetString("countryCode"), "US");
+        EXPECT_EQ(services.geoRequests, lookups + stretch);
+        game.Wait(1.0);
+        EXPECT_EQ(services.geoRequests, lookups + stretch);  // one lookup for the whole stretch
+        game.Run("net off");
+        game.Wait(0.5);
+    }
+    // Offline, nothing is asked and the stored code stays.
+    game.prefs().SetString("countryCode", "kept");
+    game.Wait(2.0);
+    EXPECT_EQ(game.prefs().GetString("countryCode"), "kept");
+}
 }  // namespace

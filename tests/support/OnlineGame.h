@@ -26,6 +26,7 @@
 class ServicesServer {
 public:
     std::atomic<int> timeRequests{0};
+    std::atomic<int> geoRequests{0};
     std::string date = "Thu, 01 Jan 2026 10:00:00 GMT";
 
     // An endpoint whose "/json/" gives the named answer: de, us, nocode, bad, error, stall.
@@ -34,8 +35,11 @@ public:
     void Release() { server.Release(); }
 
     LoopbackServer server{[this](httplib::Server& routes, LoopbackServer& self) {
-        auto json = [](const char* body) {
-            return [body](const httplib::Request&, httplib::Response& answer) { answer.set_content(body, "application/json"); };
+        auto json = [this](const char* body) {
+            return [this, body](const httplib::Request&, httplib::Response& answer) {
+                ++geoRequests;
+                answer.set_content(body, "application/json");
+            };
         };
         routes.Get("/de/json/", json(R"({"status":"success","country":"Germany","countryCode":"DE"})"));
         routes.Get("/us/json/", json(R"({"status":"success","country":"United States","countryCode":"US"})"));
@@ -104,7 +108,7 @@ public:
         for (double waited = 0; waited < limitSeconds; waited += 1.0 / 60.0) {
             if (condition()) return true;
             runner->StepFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return condition();
     }
