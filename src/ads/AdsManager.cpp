@@ -1,7 +1,7 @@
 #include "ads/AdsManager.h"
 
 #include "ads/MyAdsSDK.h"
-#include "game/DLog.h"
+#include "game/base/DLog.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "services/MyAnalytics.h"

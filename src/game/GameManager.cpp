@@ -1,12 +1,13 @@
 #include "game/GameManager.h"
-#include "game/SaveKeys.h"
+#include "game/base/Utility.h"
+#include "game/base/SaveKeys.h"
 
 
 #include "ads/AdsManager.h"
 #include "ads/MyAdsSDK.h"
-#include "game/CacheUtil.h"
-#include "game/CoroutineActions.h"
-#include "game/DLog.h"
+#include "game/base/CacheUtil.h"
+#include "game/base/CoroutineActions.h"
+#include "game/base/DLog.h"
 #include "game/LevelManager.h"
 #include "game/MainData.h"
 #include "services/MyAnalytics.h"
@@ -23,15 +24,10 @@ constexpr int kBabyNameLevel = 125;
 constexpr int kRestartOfferLevel = 196;
 
 PreferenceStore& Store() { return Engine::Current().preferences(); }
-MainData& Data() { return *MainData::Instance(); }
-UIManager& Hud() { return *UIManager::Instance(); }
-LevelManager& Levels() { return *LevelManager::Instance(); }
+MainData& Data() { return MainData::Get(); }
+UIManager& Hud() { return UIManager::Get(); }
+LevelManager& Levels() { return LevelManager::Get(); }
 
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
 }  // namespace
 
 bool GameManager::IsInitialized() { return isInitialized_ && initializedGeneration_ == Engine::Generation(); }
@@ -55,7 +51,7 @@ void GameManager::Initialize() {
     isVibration = Store().GetInt(SaveKeys::isVibration, 1) == 1;
     isSoundOn = Store().GetInt(SaveKeys::isSoundOn, 1) == 1;
     // Every haptic pulse of the game follows this switch.
-    Haptics::SetVibrationGate([] { return GameManager::HasInstance() && GameManager::Instance()->isVibration; });
+    Haptics::SetVibrationGate([] { return GameManager::HasInstance() && GameManager::Get().isVibration; });
     UIManager& hud = Hud();
     hud.ActivateVibrationSprite(isVibration);
     hud.ActivateSoundSprite(isSoundOn);
@@ -64,7 +60,7 @@ void GameManager::Initialize() {
     hud.ShowBarsPanel();
     Levels().CreateLevel(Data().currentLevel);
     CoroutineActions::ExecuteAction(1.0f, [] {
-        if (AudioManager* audio = AudioManager::Instance()) audio->ToggleMusic(GameManager::Instance()->isSoundOn);
+        if (AudioManager* audio = AudioManager::Instance()) audio->ToggleMusic(GameManager::Get().isSoundOn);
     });
     if (Data().babyGender == -1) {
         Data().babyGender = 1;
@@ -106,7 +102,7 @@ void GameManager::OnClick_Option(int optionNum) {
     }
     const LevelOptionData& option = level->levelData->options[index];
     UIManager& hud = Hud();
-    hud.resultText->text = ReplaceAll(option.ResultText(), "[Baby name]", Data().babyName);
+    hud.resultText->text = Data().WithBabyName(option.ResultText());
     std::string speaker = option.ResultPersonNameText();
     hud.resultNameText->text = speaker.empty() ? Data().mainPersonName() : speaker;
     lastOptionNum_ = index;
@@ -207,12 +203,12 @@ void GameManager::AdvanceLevelIndex() {
 
 void GameManager::NextLevel() {
     Log("NextLevel");
-    if (CameraController* camera = CameraController::Instance()) camera->StopMove();
+    if (CameraController* camera = CameraController::Find()) camera->StopMove();
     MainData& data = Data();
     MyAnalytics::LogEvent("level_achieved");
     MyAttribution::LogEvent("level_achieved_" + std::to_string(data.currentLevel));
     AdvanceLevelIndex();
-    if (TummyManager* tummy = TummyManager::Instance()) tummy->SetTummy(static_cast<float>(data.currentWeek) / 40.0f);
+    if (TummyManager* tummy = TummyManager::Find()) tummy->SetTummy(static_cast<float>(data.currentWeek) / 40.0f);
     if (LevelManager::IsFirstLevelOfWeek()) {
         data.ResetStats();
         UIManager& hud = Hud();

@@ -7,7 +7,7 @@
 #include "game/LevelManager.h"
 #include "game/MainData.h"
 #include "platform/engine/Engine.h"
-#include "game/SaveKeys.h"
+#include "game/base/SaveKeys.h"
 #include "platform/headless/ScriptRunner.h"
 
 using Json = nlohmann::json;
@@ -31,9 +31,9 @@ Json SavedPreferences() {
 
 void AddGameState(Json& state) {
     if (!MainData::HasInstance() || !GameManager::HasInstance()) return;
-    MainData& data = *MainData::Instance();
-    GameManager& game = *GameManager::Instance();
-    LevelManager* levels = LevelManager::Instance();
+    MainData& data = MainData::Get();
+    GameManager& game = GameManager::Get();
+    LevelManager* levels = LevelManager::Find();
     state["money"] = data.money;
     state["currentLevel"] = data.currentLevel;
     state["currentWeek"] = data.currentWeek;
@@ -58,7 +58,7 @@ bool DevCommand(const ScriptRunner::Arguments& words, std::string& error) {
     char* end = nullptr;
     long number = std::strtol(words[2].c_str(), &end, 10);
     if (*end || number < 0) return (error = "dev: \"" + words[2] + "\" is not a day or week number", false);
-    GameManager* game = GameManager::Instance();
+    GameManager* game = GameManager::Find();
     if (!game) return (error = "the game scene is not loaded yet", false);
     if (words[1] == "day")
         game->StartFromDay(static_cast<int>(number));

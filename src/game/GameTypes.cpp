@@ -1,8 +1,8 @@
 #include "game/GameTypes.h"
 
 #include "game/CollectorScript.h"
-#include "game/CoroutineActions.h"
-#include "game/DLog.h"
+#include "game/base/CoroutineActions.h"
+#include "game/base/DLog.h"
 #include "game/GameManager.h"
 #include "game/Instancer.h"
 #include "game/Level.h"

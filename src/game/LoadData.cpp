@@ -1,5 +1,5 @@
 #include "game/LoadData.h"
-#include "game/SaveKeys.h"
+#include "game/base/SaveKeys.h"
 
 #include <cstdlib>
 
@@ -17,7 +17,7 @@ double ParseMoney(const std::string& text) {
 }  // namespace
 
 void LoadData::Initialize() {
-    MainData* data = MainData::Instance();
+    MainData* data = MainData::Find();
     data->currentLevel = LoadStat(SaveKeys::currentLevel, data->currentLevel, 0);
     data->currentWeek = LoadStat(SaveKeys::currentWeek, data->currentWeek, 0);
     data->currentMotherMood = LoadStat(SaveKeys::motherMood, data->currentMotherMood, MainData::kStatStart);

@@ -1,7 +1,7 @@
 #include "services/ConsentForwarding.h"
 
 #include "ads/MyAdsSDK.h"
-#include "game/SaveKeys.h"
+#include "game/base/SaveKeys.h"
 #include "platform/engine/Engine.h"
 #include "services/MyAttribution.h"
 
@@ -9,8 +9,8 @@ namespace {
 void SetAdsConsent(bool isSign) {
     // The ad wrapper lives on the loading screen and survives it; a scene
     // without it (a test) has no ad network to tell.
-    if (!Engine::Current().FindObjectOfType<MyAdsSDK>(true)) return;
-    if (MyAdsSDK* ads = MyAdsSDK::Instance()) ads->SetGDPR(isSign);
+    if (!Engine::Current().FindObjectOfType<MyAdsSDK>()) return;
+    MyAdsSDK::Get().SetGDPR(isSign);
 }
 }  // namespace
 

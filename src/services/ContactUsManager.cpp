@@ -1,6 +1,6 @@
 #include "services/ContactUsManager.h"
 
-#include "game/SaveKeys.h"
+#include "game/base/SaveKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "services/NetworkSettings.h"

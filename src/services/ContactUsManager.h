@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "game/Manager.h"
+#include "game/base/Manager.h"
 
 // Opens the mail app with a support e-mail whose body lists the device, the
 // system and app versions, the region and the advertising identifier.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "game/CoroutineActions.h"
-#include "game/SaveKeys.h"
+#include "game/base/CoroutineActions.h"
+#include "game/base/SaveKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "services/GeolocationManager.h"

@@ -14,7 +14,7 @@ void GDPRManagerInGame::OpenGDPRSettings() {
 void GDPRManagerInGame::HidePanel() {
     if (gdprPanel) gdprPanel->SetActive(false);
     // The banner binds at its creation; asking for it when there is none would be a fault.
-    if (GDPRWarningBanner::HasInstance()) GDPRWarningBanner::Instance()->UpdateState();
+    if (GDPRWarningBanner::HasInstance()) GDPRWarningBanner::Get().UpdateState();
 }
 
 void GDPRManagerInGame::GDPRAccept() {

@@ -1,10 +1,10 @@
 #include "services/GDPRPanel.h"
 
-#include "game/SaveKeys.h"
+#include "game/base/SaveKeys.h"
 #include "localization/LocalizationDatabase.h"
 #include "localization/LocalizationStaticText.h"
-#include "platform/widgets/Button.h"
 #include "platform/engine/Engine.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Toggle.h"
 #include "services/GDPRManager.h"
 #include "services/GDPRManagerInGame.h"
@@ -81,8 +81,10 @@ void GDPRPanel::GoToWeb(const std::string& url) {
 void GDPRPanel::CheckAccept() {
     bool analyticsOn = !analyticsToggle || analyticsToggle->isOn;
     bool adsOn = !adsToggle || adsToggle->isOn;
-    if (analyticsOn && adsOn) AcceptAndGoPlay();
-    else MoveToPage(3);
+    if (analyticsOn && adsOn)
+        AcceptAndGoPlay();
+    else
+        MoveToPage(3);
 }
 
 void GDPRPanel::StoreToggles() {
@@ -93,12 +95,12 @@ void GDPRPanel::StoreToggles() {
 
 void GDPRPanel::AcceptAndGoPlay() {
     StoreToggles();
-    if (GDPRManager* manager = GDPRManager::Instance()) manager->GDPRAccept();
-    if (GDPRManagerInGame* inGame = GDPRManagerInGame::Instance()) inGame->GDPRAccept();
+    if (GDPRManager* manager = GDPRManager::Find()) manager->GDPRAccept();
+    if (GDPRManagerInGame* inGame = GDPRManagerInGame::Find()) inGame->GDPRAccept();
 }
 
 void GDPRPanel::NotAcceptAndGoPlay() {
     StoreToggles();
-    if (GDPRManager* manager = GDPRManager::Instance()) manager->GDPRNotAccept();
-    if (GDPRManagerInGame* inGame = GDPRManagerInGame::Instance()) inGame->GDPRNotAccept();
+    if (GDPRManager* manager = GDPRManager::Find()) manager->GDPRNotAccept();
+    if (GDPRManagerInGame* inGame = GDPRManagerInGame::Find()) inGame->GDPRNotAccept();
 }

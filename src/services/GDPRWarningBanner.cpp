@@ -1,8 +1,8 @@
 #include "services/GDPRWarningBanner.h"
 
-#include "game/SaveKeys.h"
-#include "platform/widgets/Button.h"
+#include "game/base/SaveKeys.h"
 #include "platform/engine/Engine.h"
+#include "platform/widgets/Button.h"
 #include "services/GDPRManagerInGame.h"
 
 // The component sits on an always-active holder; the banner is its first child,
@@ -29,5 +29,5 @@ void GDPRWarningBanner::UpdateState() {
 }
 
 void GDPRWarningBanner::OpenGDPRSettings() {
-    if (GDPRManagerInGame* manager = GDPRManagerInGame::Instance()) manager->OpenGDPRSettings();
+    if (GDPRManagerInGame* manager = GDPRManagerInGame::Find()) manager->OpenGDPRSettings();
 }

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/CoroutineActions.h"
+#include "game/base/CoroutineActions.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineStatic.h"
 #include "platform/engine/Log.h"

@@ -1,7 +1,7 @@
 #include "services/GoToWebButton.h"
 
-#include "platform/widgets/Button.h"
 #include "platform/engine/Engine.h"
+#include "platform/widgets/Button.h"
 
 void GoToWebButton::OnCreate() {
     if (auto* button = sceneObject().GetComponent<Button>()) button->onClick.AddListener([this] { GoToWeb(url); });

@@ -8,12 +8,12 @@ bool Reachable() { return Engine::Current().device().IsNetworkReachable(); }
 }  // namespace
 
 bool InternetState::IsHaveNetTimeAndInternet() const {
-    TimeManager* time = TimeManager::Instance();
+    TimeManager* time = TimeManager::Find();
     return time && time->netTime.has_value() && isHaveInternet;
 }
 
 void InternetState::InternetAppeared() {
-    if (TimeManager* time = TimeManager::Instance()) time->ManualGetNetTime();
+    if (TimeManager* time = TimeManager::Find()) time->ManualGetNetTime();
 }
 
 void InternetState::OnFrame() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Manager.h"
+#include "game/base/Manager.h"
 
 // Watches the device's reachability every frame; when the network comes back
 // after an outage it asks the time keeper for the network time again.

@@ -5,9 +5,9 @@
 
 #include "localization/LocalizationDatabase.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/HttpDate.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/NotificationCenter.h"
-#include "platform/engine/HttpDate.h"
 
 namespace {
 NotificationCenter* Center() { return Engine::Current().Service<NotificationCenter>(); }
@@ -45,7 +45,8 @@ double MyNotifications::DelayHours(NotificationData::NotifcationType type) const
 }
 
 std::vector<ScheduledNotification> MyNotifications::Schedule(std::int64_t localMillis, int language) const {
-    std::size_t lang = static_cast<std::size_t>(std::clamp(language, 0, static_cast<int>(NotificationData::kLanguages) - 1));
+    std::size_t lang =
+        static_cast<std::size_t>(std::clamp(language, 0, static_cast<int>(NotificationData::kLanguages) - 1));
     std::vector<ScheduledNotification> scheduled;
     for (const NotificationData& data : notificationData) {
         double minutes = DelayHours(data.type) * 60.0;

@@ -30,7 +30,8 @@ std::optional<NetworkSettings> NetworkSettings::Read(const std::filesystem::path
             return;
         }
         out = it->get<std::string>();
-        if (isWeb && !IsWebAddress(out)) errors.push_back(std::string(kSettingsFile) + ": " + key + ": not an http(s) address");
+        if (isWeb && !IsWebAddress(out))
+            errors.push_back(std::string(kSettingsFile) + ": " + key + ": not an http(s) address");
     };
     read("timeHost", settings.timeHost, true);
     read("geolocationEndpoint", settings.geolocationEndpoint, true);

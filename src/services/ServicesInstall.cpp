@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/SaveKeys.h"
+#include "game/base/SaveKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Installer.h"
 #include "platform/engine/NotificationCenter.h"

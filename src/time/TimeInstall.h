@@ -1,8 +1,8 @@
 #pragma once
 
 class ComponentRegistry;
-class GameApp;
+class Installer;
 
 // The network time keeper and its "netTime" field of the script state.
-void InstallTime(GameApp& app);
+void InstallTime(Installer& app);
 void RegisterTimeTypes(ComponentRegistry& registry);

@@ -3,12 +3,12 @@
 #include <charconv>
 #include <cmath>
 
-#include "game/SaveKeys.h"
+#include "game/base/SaveKeys.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/HttpDate.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/WebClient.h"
 #include "services/NetworkSettings.h"
-#include "platform/engine/HttpDate.h"
 
 namespace {
 PreferenceStore& Store() { return Engine::Current().preferences(); }
@@ -82,7 +82,8 @@ void TimeManager::Finish(const WebRequest& request) {
         if (!parsed) return;
         netTime = static_cast<double>(*parsed);
     }
-    Log::Info("Global UTC time: " + (netTime ? HttpDate::CivilText(static_cast<std::int64_t>(*netTime)) + " +00:00" : ""));
+    Log::Info("Global UTC time: " +
+              (netTime ? HttpDate::CivilText(static_cast<std::int64_t>(*netTime)) + " +00:00" : ""));
 }
 
 void TimeManager::OnPause(bool paused) {
@@ -110,7 +111,9 @@ void TimeManager::SaveWithSpecifiedValue(const std::string& key, std::int64_t mo
     Store().SetString(key, std::to_string(moment));
 }
 
-void TimeManager::AddToExist(const std::string& key, std::int64_t add) const { SaveWithSpecifiedValue(key, DTOLoad(key) + add); }
+void TimeManager::AddToExist(const std::string& key, std::int64_t add) const {
+    SaveWithSpecifiedValue(key, DTOLoad(key) + add);
+}
 
 std::string TimeManager::StrLoad(const std::string& key) const { return Store().GetString(key, ""); }
 
@@ -128,7 +131,9 @@ bool TimeManager::IsNetTimeMoreThanSavedValue(const std::string& key) const {
     return now && *now - DTOLoad(key) >= 0;
 }
 
-bool TimeManager::IsCurrentTimeMoreThanSavedValue(const std::string& key) const { return DeviceNow() - DTOLoad(key) >= 0; }
+bool TimeManager::IsCurrentTimeMoreThanSavedValue(const std::string& key) const {
+    return DeviceNow() - DTOLoad(key) >= 0;
+}
 
 std::int64_t TimeManager::HoursMinutesSeconds(std::int64_t spanMillis) {
     std::int64_t seconds = spanMillis / 1000;  // toward zero, so a negative span keeps its sign
@@ -153,14 +158,14 @@ std::string TimeManager::OfflineDateTime() const {
 }
 
 void TimeManager::Offline::SaveQuitTimeForOfflineBonus() {
-    if (TimeManager* time = Instance()) time->SaveWithCurrentTime(OfflineTimeKey);
+    if (TimeManager* time = Find()) time->SaveWithCurrentTime(OfflineTimeKey);
 }
 
 std::int64_t TimeManager::Offline::LoadOfflineBonus() {
-    TimeManager* time = Instance();
+    TimeManager* time = Find();
     return time ? time->DTOLoad(OfflineTimeKey) : DeviceNow();
 }
 
 void TimeManager::Offline::Hack_Rollback5Min() {
-    if (TimeManager* time = Instance()) time->AddToExist(OfflineTimeKey, -5 * 60 * 1000);
+    if (TimeManager* time = Find()) time->AddToExist(OfflineTimeKey, -5 * 60 * 1000);
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/Manager.h"
-#include "game/SaveKeys.h"
+#include "game/base/Manager.h"
+#include "game/base/SaveKeys.h"
 
 class WebRequest;
 

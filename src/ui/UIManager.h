@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/Manager.h"
+#include "game/base/Manager.h"
 #include "platform/widgets/Animator.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"

@@ -14,9 +14,11 @@ TEST(DesktopNotificationCenterTest, ScheduledRemindersOutliveTheRunUntilCancelle
     ScratchDir dir;
     {
         auto center = Recording(dir);
-        center.RegisterChannel({"default_channel", "Default Channel", "Generic notifications", NotificationImportance::High});
+        center.RegisterChannel(
+            {"default_channel", "Default Channel", "Generic notifications", NotificationImportance::High});
         center.Send({"How is Anna?", "Come and see", "heart", "heart", "default_channel", "2026-01-01 11:30:00"});
-        center.Send({"Title \"quoted\"; rm -rf ~", "$(text)", "star", "star", "default_channel", "2026-01-01 17:30:00"});
+        center.Send(
+            {"Title \"quoted\"; rm -rf ~", "$(text)", "star", "star", "default_channel", "2026-01-01 17:30:00"});
         EXPECT_EQ(center.Pending().size(), 2u);
         EXPECT_EQ(center.channels().size(), 1u);
     }

@@ -43,10 +43,10 @@ TEST_F(ConsentFlowTest, TheCountryDecidesWhetherThePanelComesBeforeLoading) {
         const char* storedCode;
     };
     const Case cases[] = {
-        {"de", true, true, "DE"},       // on the consent list, kept in capitals as received
-        {"us", true, false, "US"},      // elsewhere, loading goes on at once
-        {"nocode", true, false, ""},    // an answer without a code is not on the list
-        {"us", false, true, "US"},      // no network: the panel, whatever the country
+        {"de", true, true, "DE"},     // on the consent list, kept in capitals as received
+        {"us", true, false, "US"},    // elsewhere, loading goes on at once
+        {"nocode", true, false, ""},  // an answer without a code is not on the list
+        {"us", false, true, "US"},    // no network: the panel, whatever the country
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.answer) + (c.online ? " online" : " offline"));
@@ -111,7 +111,8 @@ TEST_F(ConsentFlowTest, DecliningWithAnalyticsOffForgetsThePlayerAndTheBannerLea
     EXPECT_TRUE(PanelShown(game));
     // The settings page shows what was stored.
     game.Run("expect active GDPRInGame/GDPRPanel/Page2");
-    EXPECT_FALSE(game.app->engine().FindObject("GDPRInGame/GDPRPanel/Page2/AnalyticsToggle")->GetComponent<Toggle>()->isOn);
+    EXPECT_FALSE(
+        game.app->engine().FindObject("GDPRInGame/GDPRPanel/Page2/AnalyticsToggle")->GetComponent<Toggle>()->isOn);
     game.Run("tap Page2/AnalyticsToggle");
     game.Run("tap Page2/AcceptButton");
     EXPECT_EQ(game.State()["consent"], "accepted");

@@ -33,7 +33,8 @@ TEST(ContactUsTest, TheSupportMailCarriesAnEscapedSubjectAndTheDeviceFacts) {
     game.Wait(1.0);
     game.Run("tap ContactUsButton");
     std::string url = game.State()["lastOpenedUrl"].get<std::string>();
-    EXPECT_TRUE(url.starts_with("mailto:support@tendrell.example?subject=Tendrell&body=%0A-------------------%0ADevice%3A%20"))
+    EXPECT_TRUE(
+        url.starts_with("mailto:support@tendrell.example?subject=Tendrell&body=%0A-------------------%0ADevice%3A%20"))
         << url;
     EXPECT_EQ(url.find('+'), std::string::npos);
     EXPECT_EQ(url.find(' '), std::string::npos);

@@ -25,7 +25,8 @@ TEST(NetworkSettingsTest, HeadlessRunsAskNoOutsideHostUnlessAnOptionNamesOne) {
 
 TEST(NetworkSettingsTest, AMalformedFileIsReportedFieldByField) {
     ScratchDir assets;
-    assets.Write(NetworkSettings::kSettingsFile, R"({"timeHost": "ftp://time", "geolocationEndpoint": 3, "supportEmail": ""})");
+    assets.Write(NetworkSettings::kSettingsFile,
+                 R"({"timeHost": "ftp://time", "geolocationEndpoint": 3, "supportEmail": ""})");
     std::vector<std::string> errors;
     EXPECT_FALSE(NetworkSettings::Read(assets.path(), errors).has_value());
     ASSERT_EQ(errors.size(), 5u);
@@ -45,9 +46,8 @@ TEST(NetworkSettingsTest, TheClockOptionTakesADateAndATimeOfDay) {
     std::string error;
     EXPECT_FALSE(LaunchOptions::Parse({"tendrell", "--clock", "noon"}, error).has_value());
     EXPECT_NE(error.find("--clock"), std::string::npos);
-    auto options = LaunchOptions::Parse({"tendrell", "--geo-url", "http://127.0.0.1:1", "--time-url", "http://127.0.0.1:2",
-                                         "--reminders"},
-                                        error);
+    auto options = LaunchOptions::Parse(
+        {"tendrell", "--geo-url", "http://127.0.0.1:1", "--time-url", "http://127.0.0.1:2", "--reminders"}, error);
     ASSERT_TRUE(options.has_value());
     EXPECT_EQ(options->geoUrl, "http://127.0.0.1:1");
     EXPECT_EQ(options->timeUrl, "http://127.0.0.1:2");

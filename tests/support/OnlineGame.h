@@ -69,7 +69,7 @@ public:
     struct Options {
         std::optional<std::string> geoUrl;
         std::optional<std::string> timeUrl;
-        std::optional<std::string> clock;  // "2026-01-01T09:30"
+        std::optional<std::string> clock;           // "2026-01-01T09:30"
         std::vector<std::string> beforeFirstFrame;  // script lines run before any frame (net off)
     };
 

@@ -3,10 +3,10 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/engine/HttpDate.h"
 #include "services/NetworkSettings.h"
 #include "support/LoopbackServer.h"
 #include "support/TestEngine.h"
-#include "platform/engine/HttpDate.h"
 #include "time/TimeManager.h"
 
 namespace {
@@ -27,7 +27,8 @@ LoopbackServer TimeHost() {
         routes.Get("/noon-error", dated("Thu, 01 Jan 2026 12:00:00 GMT", 500));
         routes.Get("/empty", dated(""));
         routes.Get("/malformed", dated("Thursday, 01-Jan-26 11:00:00 GMT"));
-        routes.Get("/missing", [](const httplib::Request&, httplib::Response& answer) { answer.set_content("x", "text/plain"); });
+        routes.Get("/missing",
+                   [](const httplib::Request&, httplib::Response& answer) { answer.set_content("x", "text/plain"); });
         routes.Get("/huge", [](const httplib::Request&, httplib::Response& answer) {
             answer.set_header("Date", "Thu, 01 Jan 2026 13:00:00 GMT");
             answer.set_content(std::string(2u << 20, 'x'), "text/plain");  // far over any body cap
@@ -107,12 +108,12 @@ TEST_F(TimeManagerTest, TheDateHeaderSetsTheTimeAndOnlyANetworkErrorTakesItAway)
         int loggedTimes;  // "Global UTC time: ..." lines so far
     };
     const Step steps[] = {
-        {"/empty", kTen, 2},             // kept, and logged again
-        {"/missing", kTen, 2},           // kept, nothing logged
-        {"/malformed", kTen, 2},         // kept, nothing logged
+        {"/empty", kTen, 2},                   // kept, and logged again
+        {"/missing", kTen, 2},                 // kept, nothing logged
+        {"/malformed", kTen, 2},               // kept, nothing logged
         {"/noon-error", kTen + 2 * kHour, 3},  // an error status still carries the date
-        {"/huge", kTen + 3 * kHour, 4},  // the body is not kept, so its size does not matter
-        {"/reset", std::nullopt, 4},     // the answer broke off: a network error
+        {"/huge", kTen + 3 * kHour, 4},        // the body is not kept, so its size does not matter
+        {"/reset", std::nullopt, 4},           // the answer broke off: a network error
         {"/ten", kTen, 5},
     };
     for (const Step& step : steps) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/CoroutineActions.h"
+#include "game/base/CoroutineActions.h"
 #include "game/LevelManager.h"
 #include "game/LoadData.h"
 #include "game/MainData.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/CacheUtil.h"
+#include "game/base/CacheUtil.h"
 #include "platform/widgets/TextLabel.h"
 #include "ui/GenericUI.h"
 #include "ui/HudFixture.h"

@@ -36,7 +36,7 @@ void InitCurlOnce() {
 // What the curl callbacks fill in while the transfer runs on the worker.
 struct CurlWebRequest::Transfer {
     using Clock = std::chrono::steady_clock;
-    Transfer(CurlWebRequest& request) : request(request), response(request.response_), options(request.options_) {}
+    explicit Transfer(CurlWebRequest& owner) : request(owner), response(owner.response_), options(owner.options_) {}
 
     CurlWebRequest& request;
     Response& response;

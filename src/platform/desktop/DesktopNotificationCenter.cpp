@@ -68,8 +68,13 @@ void DesktopNotificationCenter::Save() const {
     Json items = Json::array();
     for (const Entry& entry : entries_) {
         const ScheduledNotification& n = entry.notification;
-        items.push_back({{"title", n.title}, {"text", n.text}, {"smallIcon", n.smallIcon}, {"largeIcon", n.largeIcon},
-                         {"channel", n.channel}, {"fireTime", n.fireTime}, {"unit", entry.unit}});
+        items.push_back({{"title", n.title},
+                         {"text", n.text},
+                         {"smallIcon", n.smallIcon},
+                         {"largeIcon", n.largeIcon},
+                         {"channel", n.channel},
+                         {"fireTime", n.fireTime},
+                         {"unit", entry.unit}});
     }
     // Written beside and renamed, so a crash never leaves half a record.
     std::filesystem::path temporary = options_.file.string() + ".tmp";
@@ -95,10 +100,19 @@ void DesktopNotificationCenter::RegisterChannel(const NotificationChannel& chann
 std::string DesktopNotificationCenter::StartTimer(const ScheduledNotification& notification) {
     std::string unit = UnitName(notification, entries_.size());
     std::filesystem::path icon = options_.iconDirectory / (notification.largeIcon + ".png");
-    std::vector<std::string> command = {"systemd-run", "--user", "--quiet", "--collect", "--unit=" + unit,
-                                        "--on-calendar=" + notification.fireTime, "--timer-property=AccuracySec=1s",
-                                        "notify-send", "--app-name=Tendrell", "--icon=" + icon.string(), "--",
-                                        notification.title, notification.text};
+    std::vector<std::string> command = {"systemd-run",
+                                        "--user",
+                                        "--quiet",
+                                        "--collect",
+                                        "--unit=" + unit,
+                                        "--on-calendar=" + notification.fireTime,
+                                        "--timer-property=AccuracySec=1s",
+                                        "notify-send",
+                                        "--app-name=Tendrell",
+                                        "--icon=" + icon.string(),
+                                        "--",
+                                        notification.title,
+                                        notification.text};
     if (ChildProcess::Run(command) == 0) return unit;
     Log::Error("Could not start the reminder timer " + unit + "; the reminder is only recorded");
     return "";

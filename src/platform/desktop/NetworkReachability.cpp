@@ -43,8 +43,8 @@ bool Ipv6HasDefault(const std::string& table) {
               flags >> interface))
             continue;
         unsigned long flagBits = std::strtoul(flags.c_str(), nullptr, 16);
-        if (destination == std::string(32, '0') && length == "00" && (flagBits & kRouteUp) && !(flagBits & kRouteReject) &&
-            !IsLoopback(interface))
+        if (destination == std::string(32, '0') && length == "00" && (flagBits & kRouteUp) &&
+            !(flagBits & kRouteReject) && !IsLoopback(interface))
             return true;
     }
     return false;

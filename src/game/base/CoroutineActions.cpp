@@ -1,4 +1,4 @@
-#include "game/CoroutineActions.h"
+#include "game/base/CoroutineActions.h"
 
 #include <memory>
 
@@ -46,7 +46,7 @@ void CoroutineActions::OnLateFrame() {
 
 void CoroutineActions::Stop(TaskHandle task) {
     if (!task || !HasInstance()) return;
-    for (auto& entry : Instance()->tasks_)
+    for (auto& entry : Get().tasks_)
         if (entry.id == task.id) entry.stopped = true;
 }
 

@@ -1,5 +1,5 @@
-#include "game/Utility.h"
-#include "game/SaveKeys.h"
+#include "game/base/Utility.h"
+#include "game/base/SaveKeys.h"
 
 #include <charconv>
 #include <cmath>
@@ -171,4 +171,11 @@ std::int64_t Utility::Fac(int x) {
     std::int64_t result = 1;
     for (int i = 2; i <= x; ++i) result *= i;
     return result;
+}
+
+std::string Utility::ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    if (from.empty()) return text;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
 }
