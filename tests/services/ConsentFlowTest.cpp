@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/sdk/HouseAdsSdk.h"
+#include "platform/sdk/JsonLinesAnalyticsSdk.h"
 #include "platform/sdk/JsonLinesAttributionSdk.h"
 #include "platform/widgets/Toggle.h"
 #include "support/OnlineGame.h"
@@ -82,6 +83,24 @@ TEST_F(ConsentFlowTest, ALateOrFailedLookupShowsThePanelAfterFiveSeconds) {
         EXPECT_EQ(game.Count("Internet is disabled"), std::string(answer) == "stall" ? 0 : 1);
     }
     services.Release();
+}
+
+// While the panel waits for a decision, the services hear only what every
+// start sends: the analytics activation and its start event, no attribution.
+TEST_F(ConsentFlowTest, BeforeADecisionOnlyTheStartReachesTheServices) {
+    OnlineGame game(data.path(), {services.GeoEndpoint("de"), {}, {}, {}});
+    ASSERT_TRUE(game.WaitUntil([&] { return PanelShown(game); }));
+    game.Wait(5.0);
+    ASSERT_TRUE(PanelShown(game));
+    std::istringstream lines(ReadFile(data.path() / JsonLinesAnalyticsSdk::kFileName));
+    std::vector<std::string> sent;
+    for (std::string line; std::getline(lines, line);) {
+        auto entry = nlohmann::json::parse(line, nullptr, false);
+        ASSERT_TRUE(entry.is_object()) << line;
+        sent.push_back(entry.contains("event") ? entry["event"].get<std::string>() : entry.begin().key());
+    }
+    EXPECT_EQ(sent, (std::vector<std::string>{"activate", "game_start"}));
+    EXPECT_EQ(ReadFile(data.path() / JsonLinesAttributionSdk::kFileName), "");
 }
 
 TEST_F(ConsentFlowTest, DecliningWithAnalyticsOffForgetsThePlayerAndTheBannerLeadsBackToAccepting) {
