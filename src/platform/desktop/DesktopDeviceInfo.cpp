@@ -1,7 +1,6 @@
 #include "platform/desktop/DesktopDeviceInfo.h"
 
 #include <sys/utsname.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -10,6 +9,7 @@
 #include <fstream>
 
 #include "platform/desktop/AdvertisingId.h"
+#include "platform/desktop/ChildProcess.h"
 #include "platform/desktop/NetworkReachability.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -90,13 +90,7 @@ bool DesktopDeviceInfo::OpenUrl(const std::string& url) {
     Log::Info("Opening " + url);
     if (!options_.openUrls) return true;
     // The URL is passed as one argument, never through a shell.
-    pid_t child = fork();
-    if (child < 0) return false;
-    if (child == 0) {
-        execlp("xdg-open", "xdg-open", url.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    return true;
+    return ChildProcess::Start({"xdg-open", url}) > 0;
 }
 
 std::string DesktopDeviceInfo::AdvertisingIdentifier() {
