@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/engine/EngineStatic.h"
 #include "platform/engine/Component.h"
 #include "services/CountryCodeRefresh.h"
 
@@ -52,6 +53,5 @@ private:
     TextLabel* gdprCaption_ = nullptr;
     CountryCodeRefresh countryRefresh_;
     int languageListener_ = 0;
-    static inline SettingsPanel* instance_ = nullptr;
-    static inline std::uint64_t instanceGeneration_ = 0;
+    static inline EngineStatic<SettingsPanel*> instance_;
 };
