@@ -43,8 +43,12 @@ void GDPRManager::Initialize() {
 }
 
 void GDPRManager::CheckLocation() {
+    // A manager gone with its scene ends the wait and decides nothing.
     CoroutineActions::WaitForConditionAndDoAction(
-        [this] { return Lower(geoManager->CountryCode()) != "n/a" || !isNeedCheck; }, [this] { Decide(); });
+        [this, alive = alive_.weak()] {
+            return alive.expired() || Lower(geoManager->CountryCode()) != "n/a" || !isNeedCheck;
+        },
+        alive_.Guard([this] { Decide(); }));
 }
 
 void GDPRManager::OnFrame() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/base/AliveToken.h"
 #include "game/base/Manager.h"
 #include "game/base/SaveKeys.h"
 #include "services/GeolocationManager.h"
@@ -51,4 +52,5 @@ private:
     void HidePanelAndLoad();
     bool initialized_ = false;
     bool decided_ = false;
+    AliveToken alive_;  // the wait for the country outlives the loading screen's scene
 };

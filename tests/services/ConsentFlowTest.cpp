@@ -7,6 +7,7 @@
 #include "platform/sdk/JsonLinesAnalyticsSdk.h"
 #include "platform/sdk/JsonLinesAttributionSdk.h"
 #include "platform/widgets/Toggle.h"
+#include "services/GDPRManager.h"
 #include "support/OnlineGame.h"
 #include "support/ScratchDir.h"
 
@@ -101,6 +102,19 @@ TEST_F(ConsentFlowTest, BeforeADecisionOnlyTheStartReachesTheServices) {
     }
     EXPECT_EQ(sent, (std::vector<std::string>{"activate", "game_start"}));
     EXPECT_EQ(ReadFile(data.path() / JsonLinesAttributionSdk::kFileName), "");
+}
+
+// The wait for the country outlives the loading screen's manager only as a no-op.
+TEST_F(ConsentFlowTest, AStartUpManagerGoneDuringTheWaitDecidesNothing) {
+    OnlineGame game(data.path(), {services.GeoEndpoint("stall"), {}, {}, {}});
+    game.Wait(1.0);
+    GDPRManager* manager = game.app->engine().FindObjectOfType<GDPRManager>();
+    ASSERT_NE(manager, nullptr);
+    game.app->engine().Destroy(manager->sceneObject());
+    game.Wait(6.0);
+    EXPECT_FALSE(PanelShown(game));
+    EXPECT_FALSE(game.prefs().HasKey("countryCode"));
+    services.Release();
 }
 
 TEST_F(ConsentFlowTest, DecliningWithAnalyticsOffForgetsThePlayerAndTheBannerLeadsBackToAccepting) {
