@@ -200,11 +200,16 @@ TEST_F(WebRequestLimitsTest, ADownloadGoesToItsFileOnlyWhenTheAnswerIsGoodAndCom
     }
 }
 
-TEST_F(WebRequestLimitsTest, CancelEndsARunningRequest) {
+TEST_F(WebRequestLimitsTest, ARunningRequestTellsItsProgressAndCancelEndsIt) {
     auto request = CurlWebClient().Get(server.Url("/trickle"), {60000});
-    std::this_thread::sleep_for(50ms);
+    // One byte of the announced 1000 arrives, then nothing more.
+    auto limit = std::chrono::steady_clock::now() + 5s;
+    while ((request->bytesReceived() == 0 || request->bytesExpected() == 0) && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(5ms);
     EXPECT_FALSE(request->Poll());
-    EXPECT_LT(request->progress(), 1.0f);
+    EXPECT_EQ(request->bytesReceived(), 1u);
+    EXPECT_EQ(request->bytesExpected(), 1000u);
+    EXPECT_FLOAT_EQ(request->progress(), 0.001f);
     request->Cancel();
     EXPECT_EQ(Finish(*request).error, "cancelled");
     server.Release();
