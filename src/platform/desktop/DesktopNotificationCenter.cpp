@@ -1,9 +1,12 @@
 #include "platform/desktop/DesktopNotificationCenter.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "platform/desktop/ChildProcess.h"
 #include "platform/engine/Log.h"
@@ -16,12 +19,35 @@ std::string Text(const Json& object, const char* key) {
     return it != object.end() && it->is_string() ? it->get<std::string>() : "";
 }
 
+constexpr std::string_view kUnitPrefix = "tendrell-reminder-";
+
 // Unit names may hold only a few characters; ours are made of digits and dashes.
 std::string UnitName(const ScheduledNotification& notification, std::size_t index) {
-    std::string name = "tendrell-reminder-";
+    std::string name(kUnitPrefix);
     for (char c : notification.fireTime)
         if (c >= '0' && c <= '9') name += c;
     return name + "-" + std::to_string(index);
+}
+
+// Only a timer this game started is ever stopped: a record edited by hand
+// cannot name another unit (or an option) for systemctl.
+bool IsOwnUnit(std::string_view unit) {
+    if (!unit.starts_with(kUnitPrefix) || unit.size() == kUnitPrefix.size()) return false;
+    unit.remove_prefix(kUnitPrefix.size());
+    return std::all_of(unit.begin(), unit.end(), [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
+}
+
+ScheduledNotification ToNotification(const Json& item) {
+    return {Text(item, "title"),     Text(item, "text"),    Text(item, "smallIcon"),
+            Text(item, "largeIcon"), Text(item, "channel"), Text(item, "fireTime")};
+}
+
+// The record's list of reminders, or null (with a log line) when it has none.
+const Json* Reminders(const Json& document, const std::filesystem::path& file) {
+    if (document.is_object() && document.contains("reminders") && document["reminders"].is_array())
+        return &document["reminders"];
+    Log::Error("The reminders record " + file.string() + " is unreadable; it is ignored");
+    return nullptr;
 }
 }  // namespace
 
@@ -40,15 +66,10 @@ std::vector<ScheduledNotification> DesktopNotificationCenter::ReadRecord(const s
     std::ifstream in(file);
     if (!in) return found;
     Json document = Json::parse(in, nullptr, false);
-    if (!document.is_object() || !document.contains("reminders") || !document["reminders"].is_array()) {
-        Log::Error("The reminders record " + file.string() + " is unreadable; it is ignored");
-        return found;
-    }
-    for (const Json& item : document["reminders"]) {
-        if (!item.is_object()) continue;
-        found.push_back({Text(item, "title"), Text(item, "text"), Text(item, "smallIcon"), Text(item, "largeIcon"),
-                         Text(item, "channel"), Text(item, "fireTime")});
-    }
+    const Json* items = Reminders(document, file);
+    if (!items) return found;
+    for (const Json& item : *items)
+        if (item.is_object()) found.push_back(ToNotification(item));
     return found;
 }
 
@@ -56,11 +77,17 @@ void DesktopNotificationCenter::Load() {
     std::ifstream in(options_.file);
     if (!in) return;
     Json document = Json::parse(in, nullptr, false);
-    std::vector<ScheduledNotification> notifications = ReadRecord(options_.file);
-    const Json* items = document.is_object() && document.contains("reminders") ? &document["reminders"] : nullptr;
-    for (std::size_t i = 0; i < notifications.size(); ++i) {
-        std::string unit = items && i < items->size() && (*items)[i].is_object() ? Text((*items)[i], "unit") : "";
-        entries_.push_back({notifications[i], unit});
+    const Json* items = Reminders(document, options_.file);
+    if (!items) return;
+    for (const Json& item : *items) {
+        if (!item.is_object()) continue;
+        std::string unit = Text(item, "unit");
+        if (!unit.empty() && !IsOwnUnit(unit)) {
+            Log::Error("The reminders record names the unit \"" + unit +
+                       "\", which is not a reminder's; it is left alone");
+            unit.clear();
+        }
+        entries_.push_back({ToNotification(item), unit});
     }
 }
 
@@ -99,6 +126,12 @@ void DesktopNotificationCenter::RegisterChannel(const NotificationChannel& chann
 
 std::string DesktopNotificationCenter::StartTimer(const ScheduledNotification& notification) {
     std::string unit = UnitName(notification, entries_.size());
+    // The timer's service may not search the same PATH, so the notifier goes by its full path.
+    std::optional<std::filesystem::path> notifier = ChildProcess::Find("notify-send");
+    if (!notifier) {
+        Log::Error("No desktop notifier; the reminder " + unit + " is only recorded");
+        return "";
+    }
     std::filesystem::path icon = options_.iconDirectory / (notification.largeIcon + ".png");
     std::vector<std::string> command = {"systemd-run",
                                         "--user",
@@ -107,7 +140,7 @@ std::string DesktopNotificationCenter::StartTimer(const ScheduledNotification& n
                                         "--unit=" + unit,
                                         "--on-calendar=" + notification.fireTime,
                                         "--timer-property=AccuracySec=1s",
-                                        "notify-send",
+                                        notifier->string(),
                                         "--app-name=Tendrell",
                                         "--icon=" + icon.string(),
                                         "--",
