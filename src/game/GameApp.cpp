@@ -20,6 +20,7 @@
 #include "ui/UiInstall.h"
 #include "ui/audio/AudioInstall.h"
 #include "ui/effects/EffectsInstall.h"
+#include "wardrobe/WardrobeInstall.h"
 
 GameApp::GameApp(LaunchOptions options) : options_(std::move(options)) {}
 
@@ -65,6 +66,7 @@ void GameApp::CreateEngine(std::unique_ptr<PreferenceStore> preferences) {
     InstallAds(*this);
     InstallUi(*this);
     InstallGameScript(*this);
+    InstallWardrobe(*this);
     // Every analytics event carries the player's week, level and progression.
     MyAnalytics::SetStandardParametersSource(
         [] { return MainData::HasInstance() ? MainData::GetStandartParameters() : AnalyticsParameters{}; });

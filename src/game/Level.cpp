@@ -9,7 +9,9 @@
 #include "platform/TextLabel.h"
 #include "ui/UIManager.h"
 #include "ui/camera/CameraController.h"
+#include "wardrobe/DressManager.h"
 #include "wardrobe/TummyManager.h"
+#include "wardrobe/WomanAnimationController.h"
 
 namespace {
 std::string PersonOrHeroine(const std::string& name) {
@@ -29,6 +31,7 @@ void PrefixBones(SceneObject& object) {
 
 void Level::OnCreate() {
     LevelManager::Instance()->currentLevel = this;
+    if (DressManager* dress = DressManager::Instance()) dress->DressCurrentWoman(false);
     SetWomanRuntimeAnimator();
     if (TummyManager* tummy = TummyManager::Instance()) tummy->SetTummy();
     cameraPath.clear();
@@ -48,12 +51,18 @@ void Level::SetWomanRuntimeAnimator() {
     if (!womanAnimationController) return;
     SceneObject& woman = womanAnimationController->sceneObject();
     Transform* place = womanLevelTr;
-    // Outfits other than the default one may stand elsewhere; no outfit is worn yet.
-    if (place) {
-        woman.transform().SetPosition(place->Position());
-        woman.transform().SetRotation(place->Rotation());
+    // Outfits other than the default one may have a place of their own in the level.
+    const DressData* outfit = DressManager::HasInstance() ? DressManager::Instance()->currentDressData : nullptr;
+    if (womanSkinLevelTr && outfit && outfit->asset != DressData::kDefaultName) place = womanSkinLevelTr;
+    if (auto* adopted = woman.GetComponent<WomanAnimationController>()) {
+        adopted->SetAnimator(runtimeLevelAnimator, place);
+    } else {
+        if (place) {
+            woman.transform().SetPosition(place->Position());
+            woman.transform().SetRotation(place->Rotation());
+        }
+        if (!runtimeLevelAnimator.empty()) womanAnimationController->controller = runtimeLevelAnimator;
     }
-    if (!runtimeLevelAnimator.empty()) womanAnimationController->controller = runtimeLevelAnimator;
     if (isWomanBaseUsed) {
         if (SceneObject* skeleton = woman.FindDescendant("Skeleton")) PrefixBones(*skeleton);
         womanAnimationController->Rebind();

@@ -171,3 +171,9 @@ std::int64_t Utility::Fac(int x) {
     for (int i = 2; i <= x; ++i) result *= i;
     return result;
 }
+
+std::string Utility::ReplaceAt(std::string text, const std::string& value) {
+    for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + value.size()))
+        text.replace(at, 1, value);
+    return text;
+}

@@ -29,6 +29,8 @@ public:
     static std::string DoubleText(double value);
 
     static std::string ConvertToTime(float seconds);
+    // A localized text with every "@" replaced by value.
+    static std::string ReplaceAt(std::string text, const std::string& value);
     static double LocalTime();
     static double LastExitTime();
     static void SetLastExitTime(double value);

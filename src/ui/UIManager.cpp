@@ -14,6 +14,7 @@
 #include "platform/TextLabel.h"
 #include "ui/BabyNamePanel.h"
 #include "ui/GameOverPanel.h"
+#include "ui/GiftOfferPanel.h"
 #include "ui/GenericUI.h"
 #include "ui/OfferRestartGamePanel.h"
 #include "ui/RateGame.h"
@@ -24,6 +25,7 @@
 #include "ui/StartPanel.h"
 #include "ui/UiFactory.h"
 #include "ui/WeekRewardPanel.h"
+#include "wardrobe/SkinShopPanel.h"
 #include "ui/audio/Haptics.h"
 
 namespace {
@@ -275,6 +277,8 @@ void UIManager::ShowGameOverPanel() {
 void UIManager::ShowSpecialLevelOfferPanel() { ShowWindow(specialLevelOfferPanel); }
 void UIManager::ShowBabyNamePanel() { ShowWindow(babyNamePanel); }
 void UIManager::ShowOfferRestartGamePanel() { ShowWindow(offerRestartGamePanel); }
+void UIManager::ShowGiftOfferPanel() { ShowWindow(giftOfferPanel); }
+void UIManager::ShowSkinShopPanel() { ShowWindow(skinShopPanel); }
 
 void UIManager::ShowRateUsPanel(bool isFromSettings) {
     Log::Info(std::string("Set to true UIManager.panelIsOpen? ") + TrueFalse(PanelIsOpen()));
@@ -476,6 +480,8 @@ void UIManager::BuildWindows(SceneObject& root) {
     specialLevelOfferPanel = AddWindow<SpecialLevelOfferPanel>(root, "SpecialLevelOfferPanel");
     babyNamePanel = AddWindow<BabyNamePanel>(root, "BabyNamePanel");
     offerRestartGamePanel = AddWindow<OfferRestartGamePanel>(root, "OfferRestartGamePanel");
+    giftOfferPanel = AddWindow<GiftOfferPanel>(root, "GiftOfferPanel");
+    skinShopPanel = AddWindow<SkinShopPanel>(root, "SkinShopPanel");
     SettingsPanel* settings = AddWindow<SettingsPanel>(root, "SettingsPanel");
     settingsPanelAnimator = settings->sceneObject().GetComponent<Animator>();
     BindSettingsSwitches(settings->sceneObject());

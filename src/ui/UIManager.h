@@ -15,9 +15,11 @@
 
 class BabyNamePanel;
 class GameOverPanel;
+class GiftOfferPanel;
 class OfferRestartGamePanel;
 class PanelBase;
 class SetValueWithAnim;
+class SkinShopPanel;
 class SpecialLevelOfferPanel;
 class StarsPopup;
 class StartPanel;
@@ -81,6 +83,8 @@ public:
     BabyNamePanel* babyNamePanel = nullptr;
     OfferRestartGamePanel* offerRestartGamePanel = nullptr;
     StarsPopup* rateUsPanel = nullptr;
+    GiftOfferPanel* giftOfferPanel = nullptr;
+    SkinShopPanel* skinShopPanel = nullptr;
     TextLabel* addCoinsText = nullptr;
     Image* vibrationSettingsImage = nullptr;
     std::string vibOnSprite = "icons/vibration_on";
@@ -144,6 +148,8 @@ public:
     void ShowBabyNamePanel();
     void ShowOfferRestartGamePanel();
     void ShowRateUsPanel(bool isFromSettings);
+    void ShowGiftOfferPanel();
+    void ShowSkinShopPanel();
 
     void SetCurrentPanel(SceneObject* panel);
     SceneObject* currentPanel() const { return _currentPanel; }

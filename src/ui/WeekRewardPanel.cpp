@@ -4,19 +4,12 @@
 #include "ads/MyAdsSDK.h"
 #include "game/GameManager.h"
 #include "game/MainData.h"
+#include "game/Utility.h"
 #include "localization/LocalizationDatabase.h"
 #include "platform/Button.h"
 #include "platform/TextLabel.h"
 #include "ui/UIManager.h"
 #include "ui/UiFactory.h"
-
-namespace {
-std::string ReplaceAt(std::string text, const std::string& value) {
-    for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + value.size()))
-        text.replace(at, 1, value);
-    return text;
-}
-}  // namespace
 
 void WeekRewardPanel::BuildLayout() {
     SceneObject& panel = sceneObject();
@@ -69,7 +62,7 @@ void WeekRewardPanel::UpdateInfo() {
     UIManager* hud = UIManager::Instance();
     hud->HideBarsPanel();
     hud->HideProgressBarPanel();
-    weekText->text = ReplaceAt(LocalizationDatabase::WEEKCOMPLETE(), std::to_string(MainData::Instance()->currentWeek + 1));
+    weekText->text = Utility::ReplaceAt(LocalizationDatabase::WEEKCOMPLETE(), std::to_string(MainData::Instance()->currentWeek + 1));
     RefreshAdButtons();  // right from the first frame the window shows
 }
 

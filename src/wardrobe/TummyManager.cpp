@@ -5,6 +5,7 @@
 #include "game/LevelManager.h"
 #include "game/MainData.h"
 #include "platform/Animator.h"
+#include "wardrobe/DressManager.h"
 
 namespace {
 constexpr float kWeeksOfPregnancy = 40.0f;
@@ -27,8 +28,11 @@ void TummyManager::SetTummy(float size) {
     tummySize = std::clamp(size, 0.0f, 1.0f);
     if (MainData::Instance()->currentWeek > kWeeksOfPregnancy) tummySize = 0;
     Level* level = LevelManager::HasInstance() ? LevelManager::Instance()->currentLevel : nullptr;
-    if (level && level->womanAnimationController)
-        if (Transform* found = FindTummy(level->womanAnimationController->sceneObject())) tummyTr = found;
+    // Both women are rebuilt by every dressing and a level takes its woman with it, so a belly is
+    // looked up each time; one that is gone is forgotten rather than kept.
+    tummyTr = level && level->womanAnimationController ? FindTummy(level->womanAnimationController->sceneObject()) : nullptr;
+    SceneObject* garderobe = DressManager::HasInstance() ? DressManager::Instance()->dressWomanGarderobe : nullptr;
+    tummyGarderobeTr = garderobe ? FindTummy(*garderobe) : nullptr;
     if (tummyTr) Apply(*tummyTr);
     if (tummyGarderobeTr) Apply(*tummyGarderobeTr);
 }

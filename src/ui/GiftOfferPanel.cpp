@@ -1,0 +1,84 @@
+#include "ui/GiftOfferPanel.h"
+
+#include "ads/AdsManager.h"
+#include "game/GameManager.h"
+#include "game/Level.h"
+#include "game/LevelManager.h"
+#include "game/Utility.h"
+#include "localization/LocalizationDatabase.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/TextLabel.h"
+#include "ui/UiFactory.h"
+#include "wardrobe/DressManager.h"
+
+namespace {
+const DressData* OfferedGift() {
+    const Level* level = LevelManager::Instance()->currentLevel;
+    if (!level || !DressManager::HasInstance()) return nullptr;
+    return DressManager::Instance()->GetDressData(level->dressToGift);
+}
+}  // namespace
+
+void GiftOfferPanel::BuildLayout() {
+    SceneObject& panel = sceneObject();
+    giftPanel = &UiFactory::Fill(panel, "GiftPanel");
+    giftPanel->SetActive(false);
+    SceneObject& gift = *giftPanel;
+    float top = UiFactory::ModalCard(gift, 1300);
+    UiFactory::Label(gift, "TitleText", {120, top + 50, 840, 90}, "FREE GIFT", UiFactory::kTitleSize, UiPalette::rose,
+                     true);
+    Image& frame = UiFactory::Panel(gift, "PictureFrame", {250, top + 160, 580, 640}, UiPalette::pink, 48);
+    giftImage = &UiFactory::Icon(frame.sceneObject(), "GiftImage", {20, 20, 540, 600}, "gift", UiPalette::white);
+    infoText = &UiFactory::Label(gift, "InfoText", {120, top + 830, 840, 100}, "", 52, UiPalette::plum, true);
+    getGiftButton = &UiFactory::MakeButton(gift, "GetGiftButton", {140, top + 960, 800, 170}, ButtonStyle::Reward);
+    UiFactory::Icon(getGiftButton->sceneObject(), "GiftIcon", {40, 40, 90, 90}, "gift", UiPalette::plum);
+    UiFactory::Caption(gift, *getGiftButton, "GET GIFT", ButtonStyle::Reward, 110);
+    noThanksButton = &UiFactory::MakeButton(gift, "NoThanksButton", {240, top + 1150, 600, 120}, ButtonStyle::Quiet);
+    UiFactory::Caption(gift, *noThanksButton, "NO, THANKS", ButtonStyle::Quiet);
+}
+
+void GiftOfferPanel::InitButtons() {
+    getGiftButton->onClick.RemoveAllListeners();
+    getGiftButton->onClick.AddListener([this] { Take(); });
+    noThanksButton->onClick.RemoveAllListeners();
+    noThanksButton->onClick.AddListener([this] { NoThanks(); });
+}
+
+void GiftOfferPanel::OnFrame() {
+    if (panelIsOpen) getGiftButton->interactable = true;
+}
+
+void GiftOfferPanel::UpdateInfo() {
+    giftPanel->SetActive(true);
+    const DressData* gift = OfferedGift();
+    if (!gift) {
+        Log::Warning("You cant update info, your dressToGift is null");
+        return;
+    }
+    if (gift->giftDressSprite.empty())
+        Log::Warning("You cant update info, your dressToGift.giftDressSprite is null, please assign one");
+    else
+        giftImage->sprite = gift->giftDressSprite;
+    infoText->text = Utility::ReplaceAt(LocalizationDatabase::SPECIALGIFT(), std::to_string(gift->giftNum));
+}
+
+void GiftOfferPanel::Take() {
+    const Level* level = LevelManager::Instance()->currentLevel;
+    int number = level ? level->dressToGiftNum : 0;
+    if (const DressData* gift = OfferedGift()) DressManager::Instance()->UI_DressGift(*gift);
+    AdsManager::LogRewardComplete(PlacementTypes::premium_gift, "dress" + std::to_string(number));
+    GameManager::Instance()->OnClick_EndOfTalk();
+    HidePanel();
+}
+
+void GiftOfferPanel::NoThanks() {
+    HidePanel();
+    GameManager::Instance()->OnClick_EndOfTalk();
+}
+
+void GiftOfferPanel::HidePanel() {
+    PanelBase::HidePanel();
+    giftPanel->SetActive(false);
+}
