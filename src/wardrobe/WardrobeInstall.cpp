@@ -93,7 +93,7 @@ bool ShowIcon(const std::string& asset, std::string& error) {
     Transform* headBone = HairHatManager::FindHeadTr(woman);
     glm::vec3 target = item || !headBone ? body.Position() + glm::vec3(0.0f, 0.88f, 0.0f)
                                          : headBone->Position() + glm::vec3(0.0f, 0.06f, 0.0f);
-    float distance = item ? 3.9f : 1.6f;
+    float distance = item ? 3.0f : 1.6f;
     glm::vec3 eye = target + body.Forward() * distance + glm::vec3(0.0f, distance * 0.08f, 0.0f);
     camera->StopMove();
     camera->sceneObject().transform().SetPosition(eye);
