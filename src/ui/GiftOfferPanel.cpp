@@ -23,20 +23,19 @@ const DressData* OfferedGift() {
 
 void GiftOfferPanel::BuildLayout() {
     SceneObject& panel = sceneObject();
-    giftPanel = &UiFactory::Fill(panel, "GiftPanel");
-    giftPanel->SetActive(false);
-    SceneObject& gift = *giftPanel;
-    float top = UiFactory::ModalCard(gift, 1300);
-    UiFactory::Label(gift, "TitleText", {120, top + 50, 840, 90}, "FREE GIFT", UiFactory::kTitleSize, UiPalette::rose,
+    float top = UiFactory::ModalCard(panel, 1300);
+    UiFactory::Label(panel, "TitleText", {120, top + 50, 840, 90}, "FREE GIFT", UiFactory::kTitleSize, UiPalette::rose,
                      true);
-    Image& frame = UiFactory::Panel(gift, "PictureFrame", {250, top + 160, 580, 640}, UiPalette::pink, 48);
-    giftImage = &UiFactory::Icon(frame.sceneObject(), "GiftImage", {20, 20, 540, 600}, "gift", UiPalette::white);
-    infoText = &UiFactory::Label(gift, "InfoText", {120, top + 830, 840, 100}, "", 52, UiPalette::plum, true);
-    getGiftButton = &UiFactory::MakeButton(gift, "GetGiftButton", {140, top + 960, 800, 170}, ButtonStyle::Reward);
+    // The gift group: the outfit's picture, shown only while the window is.
+    giftPanel = &UiFactory::Panel(panel, "GiftPanel", {250, top + 160, 580, 640}, UiPalette::pink, 48).sceneObject();
+    giftPanel->SetActive(false);
+    giftImage = &UiFactory::Icon(*giftPanel, "GiftImage", {20, 20, 540, 600}, "gift", UiPalette::white);
+    infoText = &UiFactory::Label(panel, "InfoText", {120, top + 830, 840, 100}, "", 52, UiPalette::plum, true);
+    getGiftButton = &UiFactory::MakeButton(panel, "GetGiftButton", {140, top + 960, 800, 170}, ButtonStyle::Reward);
     UiFactory::Icon(getGiftButton->sceneObject(), "GiftIcon", {40, 40, 90, 90}, "gift", UiPalette::plum);
-    UiFactory::Caption(gift, *getGiftButton, "GET GIFT", ButtonStyle::Reward, 110);
-    noThanksButton = &UiFactory::MakeButton(gift, "NoThanksButton", {240, top + 1150, 600, 120}, ButtonStyle::Quiet);
-    UiFactory::Caption(gift, *noThanksButton, "NO, THANKS", ButtonStyle::Quiet);
+    UiFactory::Caption(panel, *getGiftButton, "GET GIFT", ButtonStyle::Reward, 110);
+    noThanksButton = &UiFactory::MakeButton(panel, "NoThanksButton", {240, top + 1150, 600, 120}, ButtonStyle::Quiet);
+    UiFactory::Caption(panel, *noThanksButton, "NO, THANKS", ButtonStyle::Quiet);
 }
 
 void GiftOfferPanel::InitButtons() {

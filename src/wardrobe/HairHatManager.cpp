@@ -182,14 +182,20 @@ std::vector<std::string> HairHatManager::PiecesOn(SceneObject& woman) const {
     std::vector<std::string> names;
     Transform* head = FindHeadTr(woman);
     if (!head) return names;
-    for (auto& child : head->sceneObject().children()) {
-        if (child->IsDestroyed()) continue;
-        const std::string& name = child->name();
-        bool isPiece = Contains(name, DefaultHairName);
-        for (const auto* list : {&Hairs(), &Hats()})
-            for (const DressData* item : *list) isPiece = isPiece || name == item->asset;
-        if (isPiece) names.push_back(name);
-    }
+    auto collect = [&](auto isPiece) {
+        for (auto& child : head->sceneObject().children())
+            if (!child->IsDestroyed() && isPiece(child->name())) names.push_back(child->name());
+    };
+    auto inList = [](const std::vector<const DressData*>& list) {
+        return [&list](const std::string& name) {
+            for (const DressData* item : list)
+                if (name == item->asset) return true;
+            return false;
+        };
+    };
+    collect([](const std::string& name) { return Contains(name, DefaultHairName); });
+    collect(inList(Hairs()));
+    collect(inList(Hats()));
     return names;
 }
 

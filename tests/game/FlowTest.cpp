@@ -424,7 +424,7 @@ TEST_F(FullQueue, TheSpecialOfferComesLastAndDecliningMovesOn) {
     Pass("tap RewardButton\n"
          "expect flag SpecialLevelOfferPanel IsShow true\n"
          "expect state windowsToShow []\n"
-         "tap NoThanksButton\n"
+         "tap SpecialLevelOfferPanel/NoThanksButton\n"
          "expect state currentLevel 12\n"
          "expect state isBonusLevels false\n"
          "expect state showingWindows false\n");
@@ -502,7 +502,7 @@ TEST_F(BonusChain, AcceptingPlaysBothBonusLevelsAndReturnsToDaySixWithDayFivesSt
 }
 
 TEST_F(BonusChain, DecliningMovesOnToTheNextDay) {
-    Pass("tap NoThanksButton\n"
+    Pass("tap SpecialLevelOfferPanel/NoThanksButton\n"
          "expect state isBonusLevels false\n"
          "expect state levelName Level 6(Clone)\n"
          "expect state currentLevel 5\n"

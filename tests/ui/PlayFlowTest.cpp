@@ -213,7 +213,7 @@ TEST_F(SpecialOffer, TakingItPaysTheCoinsAndStartsTheChain) {
 }
 
 TEST_F(SpecialOffer, DecliningGoesOnToTheNextDay) {
-    play.Run("tap NoThanksButton");
+    play.Run("tap SpecialLevelOfferPanel/NoThanksButton");
     EXPECT_FALSE(play.FlagSet("SpecialLevelOfferPanel"));
     EXPECT_EQ(play.State()["money"], moneyBefore);
     EXPECT_EQ(play.State()["currentLevel"], 5);
