@@ -144,16 +144,16 @@ NAMES = {
 SHOP = [
     ("Default", 0, False, False),
     ("SunnyOveralls", 150, False, False),
-    ("PolkaDress", 250, False, False),
+    ("PolkaDress", 220, False, False),
     ("CosyKnit", 0, True, False),
-    ("DenimJumpsuit", 350, False, False),
-    ("SailorStripes", 450, False, False),
+    ("DenimJumpsuit", 300, False, False),
+    ("SailorStripes", 380, False, False),
     ("PicnicGingham", 0, True, False),
-    ("MintSmock", 550, False, False),
-    ("BerryTracksuit", 700, False, False),
+    ("MintSmock", 460, False, False),
+    ("BerryTracksuit", 560, False, False),
     ("ForestCardigan", 0, True, False),
-    ("LemonRaincoat", 850, False, False),
-    ("PlumGown", 1200, False, False),
+    ("LemonRaincoat", 680, False, False),
+    ("PlumGown", 900, False, False),
     ("BlossomKimono", 0, False, True),
     ("MamaMaxi", 0, False, True),
 ]
@@ -164,22 +164,22 @@ FORCED = ["PyjamaSet", "HospitalGown"]
 # Hair and hats: (item, price, isAdsReward, needLevel week); item 0 is the default look.
 HAIR = [
     ("HairClassic", 0, False, 0),
-    ("HairBob", 120, False, 0),
-    ("HairPonytail", 180, False, 1),
+    ("HairBob", 80, False, 0),
+    ("HairPonytail", 140, False, 1),
     ("HairBraid", 0, True, 1),
-    ("HairCurls", 260, False, 2),
-    ("HairPixie", 320, False, 3),
+    ("HairCurls", 200, False, 2),
+    ("HairPixie", 260, False, 3),
     ("HairBuns", 0, True, 3),
-    ("HairWaves", 480, False, 4),
+    ("HairWaves", 340, False, 4),
 ]
 HATS = [
     ("HatNone", 0, False, 0),
-    ("HatBeret", 100, False, 0),
-    ("HatSunHat", 200, False, 1),
+    ("HatBeret", 60, False, 0),
+    ("HatSunHat", 120, False, 1),
     ("HatFlowerCrown", 0, True, 1),
-    ("HatBeanie", 240, False, 2),
-    ("HatBigBow", 300, False, 3),
-    ("HatCap", 360, False, 4),
+    ("HatBeanie", 180, False, 2),
+    ("HatBigBow", 240, False, 3),
+    ("HatCap", 300, False, 4),
 ]
 
 # ---------------------------------------------------------------------------
