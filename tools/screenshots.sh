@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays short headless scripts with offscreen drawing and writes screenshots
-# of the first day, a week reward, a game over and the talk in Japanese and
-# Korean to docs/screenshots (or the folder given).
+# of the first day, a week reward, a game over, the wardrobe (its two tabs, a
+# day in a bought outfit, the gift offer) and the talk in Japanese and Korean
+# to docs/screenshots (or the folder given).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-docs/screenshots}"
@@ -17,5 +18,6 @@ run() {  # script, language
 run first_day en
 run week_reward en
 run game_over en
+run wardrobe en
 for language in ja ko ru zh-Hans; do run talk "$language"; done
 echo "screenshots in $out"
