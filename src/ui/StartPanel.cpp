@@ -2,8 +2,8 @@
 
 #include "game/Level.h"
 #include "game/LevelManager.h"
-#include "platform/Button.h"
-#include "platform/Log.h"
+#include "platform/widgets/Button.h"
+#include "platform/engine/Log.h"
 #include "ui/ProgressTrimesterPanel.h"
 #include "ui/UIManager.h"
 #include "ui/UiFactory.h"
@@ -12,16 +12,16 @@
 void StartPanel::BuildLayout() {
     // No shade: the level shows behind the start screen.
     SceneObject& panel = sceneObject();
-    UiFactory::Label(panel, "TitleText", {90, 300, 900, 140}, "LULLANOX", 110, UiPalette::rose, true);
-    SceneObject& strip = UiFactory::Panel(panel, "TrimesterPanel", {30, 1180, 1020, 180}, UiPalette::cream, 90).sceneObject();
+    UiFactory::Label(panel, "TitleText", {90, 300, 900, 140}, "LULLANOX", 110, Palette::rose, true);
+    SceneObject& strip = UiFactory::Panel(panel, "TrimesterPanel", {30, 1180, 1020, 180}, Palette::cream, 90).sceneObject();
     trimesterPanel = strip.AddComponent<ProgressTrimesterPanel>();
-    UiFactory::Label(panel, "TapToPlayText", {90, 1420, 900, 80}, "TAP TO PLAY", 48, UiPalette::plum, true);
+    UiFactory::Label(panel, "TapToPlayText", {90, 1420, 900, 80}, "TAP TO PLAY", 48, Palette::plum, true);
     startButton = &UiFactory::MakeButton(panel, "StartButton", {240, 1540, 600, 170}, ButtonStyle::Primary);
     UiFactory::Icon(startButton->sceneObject(), "PlayIcon", {50, 40, 90, 90}, "play");
     UiFactory::Caption(panel, *startButton, "PLAY", ButtonStyle::Primary, 120);
     // The left half of the row below play; the right half is kept for the room upgrades.
     toDressModeButton = &UiFactory::MakeButton(panel, "DressButton", {60, 1750, 460, 130}, ButtonStyle::Secondary);
-    UiFactory::Icon(toDressModeButton->sceneObject(), "DressIcon", {30, 25, 80, 80}, "shop", UiPalette::rose);
+    UiFactory::Icon(toDressModeButton->sceneObject(), "DressIcon", {30, 25, 80, 80}, "shop", Palette::rose);
     UiFactory::Caption(panel, *toDressModeButton, "WARDROBE", ButtonStyle::Secondary, 100);
 }
 
@@ -33,7 +33,7 @@ void StartPanel::InitButtons() {
 }
 
 void StartPanel::UpdateInfo() {
-    UIManager* hud = UIManager::Instance();
+    UIManager* hud = UIManager::Find();
     hud->HideBarsPanel();
     hud->HideCoinsPanel();
     hud->HideProgressBarPanel();
@@ -42,12 +42,12 @@ void StartPanel::UpdateInfo() {
 }
 
 void StartPanel::HidePanel() {
-    UIManager::Instance()->HideSettingsButton();
+    UIManager::Get().HideSettingsButton();
     PanelBase::HidePanel();
 }
 
 void StartPanel::ShowBars() {
-    UIManager* hud = UIManager::Instance();
+    UIManager* hud = UIManager::Find();
     hud->ShowBarsPanel();
     hud->ShowCoinsPanel();
     hud->ShowProgressBarPanel();
@@ -56,7 +56,7 @@ void StartPanel::ShowBars() {
 void StartPanel::Play() {
     HidePanel();
     ShowBars();
-    Level* level = LevelManager::Instance()->currentLevel;
+    Level* level = LevelManager::Get().currentLevel;
     if (!level) {
         Log::Error("The start panel has no level to start");
         return;
@@ -66,6 +66,6 @@ void StartPanel::Play() {
 
 void StartPanel::ToDressMode() {
     HidePanel();
-    if (CameraController* camera = CameraController::Instance()) camera->ToDress();
-    UIManager::Instance()->ShowSkinShopPanel();
+    if (CameraController* camera = CameraController::Find()) camera->ToDress();
+    UIManager::Get().ShowSkinShopPanel();
 }

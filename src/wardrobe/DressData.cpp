@@ -1,13 +1,13 @@
 #include "wardrobe/DressData.h"
 
-#include "game/CacheUtil.h"
+#include "game/base/CacheUtil.h"
 #include "game/GameManager.h"
 #include "localization/LocalizationDatabase.h"
-#include "platform/Log.h"
+#include "platform/engine/Log.h"
 #include "wardrobe/DressManager.h"
 #include "wardrobe/HairHatManager.h"
 
-bool DressData::IsSelected() const { return CacheUtil::Get("DressPP_", kDefaultName) == asset; }
+bool DressData::IsSelected() const { return CacheUtil::Get(SaveKeys::DressPP, kDefaultName) == asset; }
 
 bool DressData::IsBuyed() const { return asset == kDefaultName || CacheUtil::Get(BuyedKey(asset), 0) == 1; }
 
@@ -18,20 +18,20 @@ std::string DressData::Name() const {
 }
 
 void DressData::UI_Preview() const {
-    DressManager* dress = DressManager::Instance();
+    DressManager* dress = DressManager::Find();
     if (!dress) return;
     dress->previewDressData = dress->GetDressData(asset);
     dress->PreviewDressCurrentWoman();
-    if (HairHatManager* head = HairHatManager::Instance()) head->OnGarderobeEnterChange_ApplyHatAndHair();
+    if (HairHatManager* head = HairHatManager::Find()) head->OnGarderobeEnterChange_ApplyHatAndHair();
 }
 
 void DressData::UI_Select() const {
-    DressManager* dress = DressManager::Instance();
+    DressManager* dress = DressManager::Find();
     if (!dress) return;
-    if (GameManager::HasInstance() && GameManager::Instance()->isDebug) Log::Info("UI_Select dress current");
+    if (GameManager::HasInstance() && GameManager::Get().isDebug) Log::Info("UI_Select dress current");
     dress->currentDressData = dress->GetDressData(asset);
     dress->DressCurrentWoman(true);
-    if (HairHatManager* head = HairHatManager::Instance()) {
+    if (HairHatManager* head = HairHatManager::Find()) {
         head->OnGarderobeEnterChange_ApplyHatAndHair();
         head->OnLevelLoaded_ApplyCurrentHatAndHair();
     }

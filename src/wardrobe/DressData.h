@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/base/SaveKeys.h"
+
 // One wardrobe item: an outfit (a whole woman model), a hair item or a hat
 // (a piece attached to her head). Its asset name is its identity: every
 // stored key and every lookup by name uses it.
@@ -33,5 +35,5 @@ struct DressData {
     void UI_Preview() const;
     void UI_Select() const;
 
-    static std::string BuyedKey(const std::string& asset) { return "Dress_" + asset + "_buyed"; }
+    static std::string BuyedKey(const std::string& asset) { return SaveKeys::dressBoughtPrefix + asset + "_buyed"; }
 };

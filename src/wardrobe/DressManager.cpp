@@ -2,23 +2,23 @@
 
 #include <algorithm>
 
-#include "game/CacheUtil.h"
-#include "game/CoroutineActions.h"
+#include "game/base/CacheUtil.h"
+#include "game/base/CoroutineActions.h"
 #include "game/GameManager.h"
 #include "game/Level.h"
 #include "game/LevelManager.h"
-#include "platform/Animator.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
-#include "platform/TemplateLibrary.h"
+#include "platform/widgets/Animator.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateLibrary.h"
 #include "wardrobe/HairHatManager.h"
 #include "wardrobe/TummyManager.h"
 #include "wardrobe/WardrobeCatalog.h"
 #include "wardrobe/WomanAnimationController.h"
 
 namespace {
-Level* CurrentLevel() { return LevelManager::HasInstance() ? LevelManager::Instance()->currentLevel : nullptr; }
+Level* CurrentLevel() { return LevelManager::HasInstance() ? LevelManager::Get().currentLevel : nullptr; }
 
 // Destroys woman and builds the outfit's model in her place: the same
 // parent, world position and world rotation.
@@ -51,7 +51,7 @@ void DressManager::Initialize() {
     currentDressData = GetDressData(chosen);
     Log::Info("Start Dress: " + chosen);
     CoroutineActions::WaitForConditionAndDoAction([] { return CurrentLevel() != nullptr; },
-                                                  [] { if (auto* self = DressManager::Instance()) self->DressCurrentWoman(false); });
+                                                  [] { if (auto* self = DressManager::Find()) self->DressCurrentWoman(false); });
     SetEnabled(true);
 }
 
@@ -75,7 +75,7 @@ std::string DressManager::OutfitOf(const SceneObject* woman) {
 bool DressManager::IsGiftActive() { return !CacheUtil::Get(kGiftKey, "").empty(); }
 
 void DressManager::DebugLog(const char* line) const {
-    if (GameManager::HasInstance() && GameManager::Instance()->isDebug) Log::Info(line);
+    if (GameManager::HasInstance() && GameManager::Get().isDebug) Log::Info(line);
 }
 
 void DressManager::DressCurrentWoman(bool isUI) {
@@ -91,7 +91,7 @@ void DressManager::DressCurrentWoman(bool isUI) {
         DebugLog("DressCurrentWoman to normal or forced");
         CacheUtil::Set(kChosenKey, currentDressData->asset);
     }
-    if (HairHatManager* head = HairHatManager::Instance()) head->OnLevelLoaded_ApplyCurrentHatAndHair();
+    if (HairHatManager* head = HairHatManager::Find()) head->OnLevelLoaded_ApplyCurrentHatAndHair();
 }
 
 const DressData* DressManager::ForcedOutfit(const Level& level) const {
@@ -116,7 +116,7 @@ void DressManager::Dress(const DressData* dressData, bool isUI) {
         const DressData* look = (isUI || !forced) ? dressData : forced;
         if (look) ReplaceGarderobeWoman(*look);
     }
-    if (TummyManager* tummy = TummyManager::Instance()) tummy->SetTummy();
+    if (TummyManager* tummy = TummyManager::Find()) tummy->SetTummy();
 }
 
 void DressManager::DressLevelWoman(Level& level, const DressData* dressData, const DressData* forced) {
@@ -144,18 +144,18 @@ void DressManager::PreviewDress(const DressData& dressData) {
     if (!dressWomanGarderobe) return;
     ReplaceGarderobeWoman(dressData);
     dressWomanGarderobe->layer = kPreviewLayer;
-    if (TummyManager* tummy = TummyManager::Instance()) tummy->SetTummy();
+    if (TummyManager* tummy = TummyManager::Find()) tummy->SetTummy();
 }
 
 void DressManager::OpenShop() {
     if (dressWomanGarderobe && currentDressData) ReplaceGarderobeWoman(*currentDressData);
     previewDressData = nullptr;
-    if (HairHatManager* head = HairHatManager::Instance()) {
+    if (HairHatManager* head = HairHatManager::Find()) {
         head->previewHairDressData = nullptr;
         head->previewHatDressData = nullptr;
     }
-    if (TummyManager* tummy = TummyManager::Instance()) tummy->SetTummy();
-    if (HairHatManager* head = HairHatManager::Instance()) head->OnGarderobeEnterChange_ApplyHatAndHair();
+    if (TummyManager* tummy = TummyManager::Find()) tummy->SetTummy();
+    if (HairHatManager* head = HairHatManager::Find()) head->OnGarderobeEnterChange_ApplyHatAndHair();
 }
 
 void DressManager::SetDressAsBuyed(const DressData& dressData) {

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/Manager.h"
+#include "game/base/Manager.h"
+#include "game/base/SaveKeys.h"
 #include "wardrobe/DressData.h"
 
 class Level;
@@ -26,8 +27,8 @@ public:
     std::vector<const DressData*> hairDressDataList;
     std::string previewDressAnimator = "Wardrobe";
 
-    static constexpr const char* kChosenKey = "DressPP_";
-    static constexpr const char* kGiftKey = "GiftDressPP_";
+    static constexpr const char* kChosenKey = SaveKeys::DressPP;
+    static constexpr const char* kGiftKey = SaveKeys::GiftDressPP;
     static constexpr int kPreviewLayer = 12;
 
     void Initialize();

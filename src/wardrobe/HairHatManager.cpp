@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <random>
 
-#include "game/CacheUtil.h"
+#include "game/base/CacheUtil.h"
 #include "game/Level.h"
 #include "game/LevelManager.h"
 #include "game/MainData.h"
-#include "platform/Animator.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/TemplateLibrary.h"
+#include "platform/widgets/Animator.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateLibrary.h"
 #include "wardrobe/DressManager.h"
 
 namespace {
@@ -26,11 +26,11 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 }  // namespace
 
 const std::vector<const DressData*>& HairHatManager::Hairs() {
-    return DressManager::HasInstance() ? DressManager::Instance()->hairDressDataList : kNoItems;
+    return DressManager::HasInstance() ? DressManager::Get().hairDressDataList : kNoItems;
 }
 
 const std::vector<const DressData*>& HairHatManager::Hats() {
-    return DressManager::HasInstance() ? DressManager::Instance()->hatDressDataList : kNoItems;
+    return DressManager::HasInstance() ? DressManager::Get().hatDressDataList : kNoItems;
 }
 
 int HairHatManager::IndexOf(const std::vector<const DressData*>& list, const DressData& item) {
@@ -57,7 +57,7 @@ bool HairHatManager::IsSelectedHat(const DressData& dressData) const {
 }
 
 bool HairHatManager::TryBuyHair(const DressData& item) {
-    if (MainData::Instance()->money < item.price && !item.isAdsReward) return false;
+    if (MainData::Get().money < item.price && !item.isAdsReward) return false;
     int index = IndexOf(Hairs(), item);
     CacheUtil::Set(OwnedKey(item), 1);
     CacheUtil::Set(PP_Hair, index);
@@ -67,7 +67,7 @@ bool HairHatManager::TryBuyHair(const DressData& item) {
 
 bool HairHatManager::TryBuyHat(const DressData& item) {
     // Unlike hair, a hat offered for a video still needs the money.
-    if (MainData::Instance()->money < item.price) return false;
+    if (MainData::Get().money < item.price) return false;
     int index = IndexOf(Hats(), item);
     CacheUtil::Set(OwnedKey(item), 1);
     CacheUtil::Set(PP_Hat, index);
@@ -76,13 +76,13 @@ bool HairHatManager::TryBuyHat(const DressData& item) {
 }
 
 SceneObject* HairHatManager::LevelWoman() {
-    Level* level = LevelManager::HasInstance() ? LevelManager::Instance()->currentLevel : nullptr;
+    Level* level = LevelManager::HasInstance() ? LevelManager::Get().currentLevel : nullptr;
     if (!level || !level->womanAnimationController || level->womanAnimationController->IsDestroyed()) return nullptr;
     return &level->womanAnimationController->sceneObject();
 }
 
 SceneObject* HairHatManager::GarderobeWoman() {
-    return DressManager::HasInstance() ? DressManager::Instance()->dressWomanGarderobe : nullptr;
+    return DressManager::HasInstance() ? DressManager::Get().dressWomanGarderobe : nullptr;
 }
 
 void HairHatManager::ChangeHair(int index) {

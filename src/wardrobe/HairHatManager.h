@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/Manager.h"
+#include "game/base/Manager.h"
+#include "game/base/SaveKeys.h"
 #include "wardrobe/DressData.h"
 
 class SceneObject;
@@ -23,9 +24,10 @@ public:
     static constexpr const char* DefaultHairName = "s4studio_mesh_1";
     static constexpr const char* DefaultHeadName = "Head";
     static constexpr const char* DefaultHead2Name = "head";
-    static constexpr const char* PP_Hair = "WomanHairWearing";
-    static constexpr const char* PP_Hat = "WomanHatWearing";
-    static constexpr const char* PP_BuyedHatHair = "WomanHatWearing";
+    static constexpr const char* PP_Hair = SaveKeys::WomanHairWearing;
+    static constexpr const char* PP_Hat = SaveKeys::WomanHatWearing;
+    // The owned flags are this prefix + "_" + asset name (SaveKeys::hairOrHatBoughtPrefix).
+    static constexpr const char* PP_BuyedHatHair = SaveKeys::WomanHatWearing;
 
     bool TryBuyHair(const DressData& dressDataToBuy);
     bool TryBuyHat(const DressData& dressDataToBuy);
@@ -58,7 +60,7 @@ public:
     void TestRemoveHat();
     void TestRandomHat();
 
-    static std::string OwnedKey(const DressData& item) { return std::string(PP_BuyedHatHair) + "_" + item.asset; }
+    static std::string OwnedKey(const DressData& item) { return SaveKeys::hairOrHatBoughtPrefix + item.asset; }
     static int WornHair();
     static int WornHat();
     // The names of the pieces attached under woman's head (hair items first), for the script state.

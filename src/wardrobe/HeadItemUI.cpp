@@ -2,9 +2,9 @@
 
 #include "ads/AdsManager.h"
 #include "game/MainData.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/SceneObject.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/engine/SceneObject.h"
 #include "wardrobe/HairHatManager.h"
 #include "wardrobe/SkinShopPanel.h"
 
@@ -31,7 +31,7 @@ void HeadItemUI::UpdateInfo() {
     } else {
         buyButton->sceneObject().SetActive(true);
     }
-    bool locked = MainData::Instance()->currentWeek < dressData->needLevel;
+    bool locked = MainData::Get().currentWeek < dressData->needLevel;
     lockImage->sceneObject().SetActive(locked);
     DimPriceIfTooDear();
 }
@@ -39,7 +39,7 @@ void HeadItemUI::UpdateInfo() {
 void HeadItemUI::UpdateButtonState() {
     UpdateMoneyAndVideoButtons();
     if (selectButton->sceneObject().activeSelf())
-        selectButton->interactable = MainData::Instance()->currentWeek >= dressData->needLevel;
+        selectButton->interactable = MainData::Get().currentWeek >= dressData->needLevel;
 }
 
 void HeadItemUI::PreviewSkin() {
@@ -49,7 +49,7 @@ void HeadItemUI::PreviewSkin() {
 
 void HeadItemUI::BuySkin() {
     const DressData* item = Item();
-    if (item && (HairHatManager::Instance()->*TryBuy())(*item)) MainData::Instance()->AddMoney(-item->price, 1, true, false);
+    if (item && (HairHatManager::Get().*TryBuy())(*item)) MainData::Get().AddMoney(-item->price, 1, true, false);
     RefreshAll();
 }
 

@@ -1,9 +1,9 @@
 #include "wardrobe/SkinShopPanel.h"
 
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/SceneObject.h"
-#include "platform/TextLabel.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/widgets/TextLabel.h"
 #include "ui/UIManager.h"
 #include "ui/UiFactory.h"
 #include "ui/camera/CameraController.h"
@@ -38,10 +38,10 @@ void SkinShopPanel::BuildLayout() {
     SceneObject& panel = sceneObject();
     backButton = &UiFactory::MakeButton(panel, "BackButton", {780, 70, 260, 120}, ButtonStyle::Secondary);
     UiFactory::Caption(panel, *backButton, "BACK", ButtonStyle::Secondary);
-    UiFactory::Panel(panel, "NamePlate", {190, 850, 700, 80}, UiPalette::cream, 40).raycastTarget = false;
-    itemNameText = &UiFactory::Label(panel, "ItemNameText", {190, 850, 700, 80}, "", 46, UiPalette::plum, true);
-    skinsButtonSprites = {UiPalette::cream, UiPalette::rose};
-    hairsButtonSprites = {UiPalette::cream, UiPalette::rose};
+    UiFactory::Panel(panel, "NamePlate", {190, 850, 700, 80}, Palette::cream, 40).raycastTarget = false;
+    itemNameText = &UiFactory::Label(panel, "ItemNameText", {190, 850, 700, 80}, "", 46, Palette::plum, true);
+    skinsButtonSprites = {Palette::cream, Palette::rose};
+    hairsButtonSprites = {Palette::cream, Palette::rose};
     skinsButton = &UiFactory::MakeButton(panel, "SkinsButton", {40, 945, 490, 110}, ButtonStyle::Secondary);
     UiFactory::Caption(panel, *skinsButton, "OUTFITS", ButtonStyle::Secondary);
     hairsButton = &UiFactory::MakeButton(panel, "HairsButton", {550, 945, 490, 110}, ButtonStyle::Secondary);
@@ -59,7 +59,7 @@ void SkinShopPanel::InitButtons() {
 }
 
 void SkinShopPanel::CreateCells() {
-    DressManager& dress = *DressManager::Instance();
+    DressManager& dress = DressManager::Get();
     for (int i = 0; i < dress.UI_GetShopDressCount(); ++i) {
         SkinUI& cell = MakeCell<SkinUI>(*grid_, "Skin", *dress.UI_GetDataAtIndex(i), i);
         cell.Init(i, *this);
@@ -90,8 +90,8 @@ void SkinShopPanel::UpdateInfo() {
         CreateCells();
         inited = true;
     }
-    UIManager::Instance()->ShowCoinsPanel();
-    DressManager& dress = *DressManager::Instance();
+    UIManager::Get().ShowCoinsPanel();
+    DressManager& dress = DressManager::Get();
     dress.OpenShop();
     SkinUIUpdate();
     for (SkinUI* cell : uiSkins) cell->perviewFrame->SetActive(cell->dressData == dress.currentDressData);
@@ -131,6 +131,6 @@ void SkinShopPanel::SelectTab(int category) {
 
 void SkinShopPanel::Back() {
     HidePanel();
-    if (CameraController* camera = CameraController::Instance()) camera->BackFromDecors();
-    UIManager::Instance()->ShowStartPanel();
+    if (CameraController* camera = CameraController::Find()) camera->BackFromDecors();
+    UIManager::Get().ShowStartPanel();
 }

@@ -2,16 +2,16 @@
 
 #include "ads/AdsManager.h"
 #include "game/MainData.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/SceneObject.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/engine/SceneObject.h"
 #include "wardrobe/DressManager.h"
 #include "wardrobe/SkinShopPanel.h"
 
 namespace {
 // Owned, stored as the choice, previewed and worn.
 void Grant(const DressData& item) {
-    DressManager::Instance()->SetDressAsBuyed(item);
+    DressManager::Get().SetDressAsBuyed(item);
     item.UI_Preview();
     item.UI_Select();
 }
@@ -25,13 +25,13 @@ void SkinUI::Init(int index, SkinShopPanel& panel) {
     InitButtons();
 }
 
-const DressData* SkinUI::Item() const { return DressManager::Instance()->UI_GetDataAtIndex(skinNum); }
+const DressData* SkinUI::Item() const { return DressManager::Get().UI_GetDataAtIndex(skinNum); }
 
 void SkinUI::UpdateInfo() {
     if (!dressData) return;
     ResetLook();
     if (giftButton) giftButton->sceneObject().SetActive(false);
-    const DressManager& dress = *DressManager::Instance();
+    const DressManager& dress = DressManager::Get();
     perviewFrame->SetActive(dress.previewDressData == dressData);
     bool owned = dressData->IsBuyed();
     if (dressData->IsSelected())
@@ -62,8 +62,8 @@ void SkinUI::PreviewSkin() {
 
 void SkinUI::BuySkin() {
     const DressData* item = Item();
-    if (!item || MainData::Instance()->money < item->price) return RefreshAll();
-    MainData::Instance()->AddMoney(-item->price, 1, true, false);
+    if (!item || MainData::Get().money < item->price) return RefreshAll();
+    MainData::Get().AddMoney(-item->price, 1, true, false);
     Grant(*item);
     RefreshAll();
 }

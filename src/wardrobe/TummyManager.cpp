@@ -4,7 +4,8 @@
 
 #include "game/LevelManager.h"
 #include "game/MainData.h"
-#include "platform/Animator.h"
+#include "game/base/SaveKeys.h"
+#include "platform/widgets/Animator.h"
 #include "wardrobe/DressManager.h"
 
 namespace {
@@ -19,19 +20,19 @@ Transform* FindTummy(SceneObject& object) {
 }  // namespace
 
 void TummyManager::Initialize() {
-    tummySize = static_cast<float>(Engine::Current().preferences().GetInt("currentWeek", 0)) / kWeeksOfPregnancy;
+    tummySize = static_cast<float>(Engine::Current().preferences().GetInt(SaveKeys::currentWeek, 0)) / kWeeksOfPregnancy;
 }
 
 void TummyManager::SetTummy() { SetTummy(tummySize); }
 
 void TummyManager::SetTummy(float size) {
     tummySize = std::clamp(size, 0.0f, 1.0f);
-    if (MainData::Instance()->currentWeek > kWeeksOfPregnancy) tummySize = 0;
-    Level* level = LevelManager::HasInstance() ? LevelManager::Instance()->currentLevel : nullptr;
+    if (MainData::Get().currentWeek > kWeeksOfPregnancy) tummySize = 0;
+    Level* level = LevelManager::HasInstance() ? LevelManager::Get().currentLevel : nullptr;
     // Both women are rebuilt by every dressing and a level takes its woman with it, so a belly is
     // looked up each time; one that is gone is forgotten rather than kept.
     tummyTr = level && level->womanAnimationController ? FindTummy(level->womanAnimationController->sceneObject()) : nullptr;
-    SceneObject* garderobe = DressManager::HasInstance() ? DressManager::Instance()->dressWomanGarderobe : nullptr;
+    SceneObject* garderobe = DressManager::HasInstance() ? DressManager::Get().dressWomanGarderobe : nullptr;
     tummyGarderobeTr = garderobe ? FindTummy(*garderobe) : nullptr;
     if (tummyTr) Apply(*tummyTr);
     if (tummyGarderobeTr) Apply(*tummyGarderobeTr);

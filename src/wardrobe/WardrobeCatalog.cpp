@@ -5,7 +5,7 @@
 #include <sstream>
 #include <type_traits>
 
-#include "platform/Log.h"
+#include "platform/engine/Log.h"
 
 using Json = nlohmann::json;
 namespace fs = std::filesystem;

@@ -2,16 +2,16 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "game/CacheUtil.h"
-#include "game/GameApp.h"
+#include "game/base/CacheUtil.h"
 #include "game/Level.h"
 #include "game/LevelManager.h"
-#include "platform/Animator.h"
-#include "platform/Canvas.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/ScriptRunner.h"
+#include "platform/widgets/Animator.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Installer.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/headless/ScriptRunner.h"
 #include "ui/camera/CameraController.h"
 #include "wardrobe/DressManager.h"
 #include "wardrobe/HairHatManager.h"
@@ -24,7 +24,7 @@ using Json = nlohmann::json;
 
 namespace {
 SceneObject* LevelWoman() {
-    Level* level = LevelManager::HasInstance() ? LevelManager::Instance()->currentLevel : nullptr;
+    Level* level = LevelManager::HasInstance() ? LevelManager::Get().currentLevel : nullptr;
     if (!level || !level->womanAnimationController || level->womanAnimationController->IsDestroyed()) return nullptr;
     return &level->womanAnimationController->sceneObject();
 }
@@ -45,8 +45,8 @@ Json Owned(const std::vector<const DressData*>& items, bool (*owned)(const Dress
 // Who wears what, what is chosen and what is owned.
 void AddWardrobeState(Json& state) {
     if (!DressManager::HasInstance()) return;
-    DressManager& dress = *DressManager::Instance();
-    HairHatManager* head = HairHatManager::Instance();
+    DressManager& dress = DressManager::Get();
+    HairHatManager* head = HairHatManager::Find();
     state["chosenOutfit"] = dress.currentDressData ? dress.currentDressData->asset : "";
     state["storedOutfit"] = CacheUtil::Get(DressManager::kChosenKey, DressData::kDefaultName);
     state["giftOutfit"] = CacheUtil::Get(DressManager::kGiftKey, "");
@@ -70,7 +70,7 @@ void AddWardrobeState(Json& state) {
 bool ShowIcon(const std::string& asset, std::string& error) {
     DressManager* dress = DressManager::HasInstance() ? DressManager::Instance() : nullptr;
     const DressData* item = dress ? dress->GetDressData(asset) : nullptr;
-    HairHatManager* head = HairHatManager::Instance();
+    HairHatManager* head = HairHatManager::Find();
     auto inList = [&asset](const std::vector<const DressData*>& list) {
         for (const DressData* entry : list)
             if (entry->asset == asset) return entry;
@@ -87,7 +87,7 @@ bool ShowIcon(const std::string& asset, std::string& error) {
     if (hair) head->PreviewChangeHair(*hair);
     if (hat) head->PreviewChangeHat(*hat);
     for (Canvas* canvas : Engine::Current().FindObjectsOfType<Canvas>()) canvas->sceneObject().SetActive(false);
-    CameraController* camera = CameraController::Instance();
+    CameraController* camera = CameraController::Find();
     if (!camera) return (error = "no camera", false);
     Transform& body = woman.transform();
     Transform* headBone = HairHatManager::FindHeadTr(woman);
@@ -117,7 +117,7 @@ void RegisterWardrobeTypes(ComponentRegistry& registry) {
         .Field("cameraNewPath2", &WomanBedFix::cameraNewPath2);
 }
 
-void InstallWardrobe(GameApp& app) {
+void InstallWardrobe(Installer& app) {
     app.engine().Provide(WardrobeCatalog::Load(app.engine().contentDirectory()));
     RegisterWardrobeTypes(app.engine().registry());
     app.AddContentCheck(WardrobeContentCheck::Run);

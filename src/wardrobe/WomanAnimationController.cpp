@@ -2,9 +2,9 @@
 
 #include <random>
 
-#include "platform/Animator.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
+#include "platform/widgets/Animator.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 #include "ui/effects/FigurePose.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "game/Level.h"
 #include "game/LevelManager.h"
-#include "platform/Animator.h"
-#include "platform/SceneObject.h"
+#include "platform/widgets/Animator.h"
+#include "platform/engine/SceneObject.h"
 
 namespace {
 void MoveTo(Transform& moved, const Transform& target, bool rotateToo) {
@@ -13,7 +13,7 @@ void MoveTo(Transform& moved, const Transform& target, bool rotateToo) {
 }  // namespace
 
 void WomanBedFix::Pin() {
-    Level* level = LevelManager::HasInstance() ? LevelManager::Instance()->currentLevel : nullptr;
+    Level* level = LevelManager::HasInstance() ? LevelManager::Get().currentLevel : nullptr;
     if (targetPos && level && level->womanAnimationController)
         MoveTo(level->womanAnimationController->sceneObject().transform(), *targetPos, isRotateToo);
     if (cameraPath1 && cameraNewPath1) MoveTo(*cameraPath1, *cameraNewPath1, isRotateToo);

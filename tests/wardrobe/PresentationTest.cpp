@@ -5,7 +5,7 @@
 
 #include "game/LevelManager.h"
 #include "game/MainData.h"
-#include "platform/Animator.h"
+#include "platform/widgets/Animator.h"
 #include "wardrobe/DressManager.h"
 #include "wardrobe/TummyManager.h"
 #include "wardrobe/WardrobeContentCheck.h"
@@ -25,7 +25,7 @@ void ExpectBelly(const TummyManager& tummy, const glm::vec3& scale) {
 
 TEST(Presentation, TheBellyIsClampedAndShapedOnBothWomen) {
     WardrobeGame game({{"currentLevel", 3}, {"currentWeek", 1}, {"Dress_PolkaDress_buyed", 1}});
-    TummyManager& tummy = *TummyManager::Instance();
+    TummyManager& tummy = TummyManager::Get();
     const std::pair<float, float> sizes[] = {{1.7f, 1.0f}, {-0.2f, 0.0f}, {0.5f, 0.5f}};
     for (auto [asked, size] : sizes) {
         SCOPED_TRACE(asked);
@@ -38,7 +38,7 @@ TEST(Presentation, TheBellyIsClampedAndShapedOnBothWomen) {
     game.Run("tap SkinCell_PolkaDress/SelectButton");
     ExpectBelly(tummy, glm::mix(tummy.normalScale, tummy.pregnantScale, 0.5f));
     // Once the baby is born the belly is flat whatever is asked.
-    MainData::Instance()->currentWeek = 41;
+    MainData::Get().currentWeek = 41;
     tummy.SetTummy(0.8f);
     EXPECT_FLOAT_EQ(tummy.tummySize, 0.0f);
     ExpectBelly(tummy, tummy.normalScale);
@@ -49,12 +49,12 @@ TEST(Presentation, TheWardrobeWomanPlaysAnIdlePoseAndTheLevelWomanPlaysTheLevel)
     game.OpenWardrobe();
     game.Run("tap SkinCell_SunnyOveralls/PreviewButton");
     game.Wait(0.1);
-    SceneObject& wardrobe = *DressManager::Instance()->dressWomanGarderobe;
+    SceneObject& wardrobe = *DressManager::Get().dressWomanGarderobe;
     std::string pose = wardrobe.GetComponent<Animator>()->currentState();
     EXPECT_TRUE(pose == WomanAnimationController::kIdleOne || pose == WomanAnimationController::kIdleTwo) << pose;
     EXPECT_EQ(wardrobe.GetComponent<Animator>()->controller, "Wardrobe");
     EXPECT_EQ(wardrobe.layer, DressManager::kPreviewLayer);
-    Animator& level = *LevelManager::Instance()->currentLevel->womanAnimationController;
+    Animator& level = *LevelManager::Get().currentLevel->womanAnimationController;
     EXPECT_FALSE(level.sceneObject().GetComponent<WomanAnimationController>()->isGarderobeChar);
     EXPECT_NE(level.currentState(), WomanAnimationController::kIdleOne);
     EXPECT_NE(level.currentState(), WomanAnimationController::kIdleTwo);

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/CacheUtil.h"
+#include "game/base/CacheUtil.h"
 #include "game/MainData.h"
-#include "platform/Button.h"
-#include "platform/SceneObject.h"
+#include "platform/widgets/Button.h"
+#include "platform/engine/SceneObject.h"
 #include "ui/UIManager.h"
 #include "ui/camera/CameraController.h"
 #include "wardrobe/DressManager.h"
@@ -41,7 +41,7 @@ const Button& ShownButton(const ShopCell& cell) {
     return *cell.selectButton;
 }
 
-SkinShopPanel& Shop() { return *UIManager::Instance()->skinShopPanel; }
+SkinShopPanel& Shop() { return *UIManager::Get().skinShopPanel; }
 }  // namespace
 
 TEST(Shop, BuyingForMoneyMakesTheOutfitOwnedChosenAndWorn) {
@@ -178,7 +178,7 @@ TEST(Shop, HairCellsFollowOwnershipAndTheWeekOfEachItem) {
         item.isAdsReward = c.ads;
         item.needLevel = c.week > 0 ? c.needLevel : 0;
         CacheUtil::Set(HairHatManager::OwnedKey(item), c.owned ? 1 : 0);
-        MainData::Instance()->currentWeek = c.week;
+        MainData::Get().currentWeek = c.week;
         const DressData* authored = cell.dressData;
         cell.dressData = &item;
         cell.UpdateInfo();
@@ -191,15 +191,15 @@ TEST(Shop, HairCellsFollowOwnershipAndTheWeekOfEachItem) {
 
 TEST(Shop, HairAndHatIndicesAreClampedAndStored) {
     WardrobeGame game = InTheWardrobe("0");
-    HairHatManager& head = *HairHatManager::Instance();
-    const int hairs = static_cast<int>(DressManager::Instance()->hairDressDataList.size());
+    HairHatManager& head = HairHatManager::Get();
+    const int hairs = static_cast<int>(DressManager::Get().hairDressDataList.size());
     const std::pair<int, int> clamps[] = {{-5, 0}, {99, hairs - 1}, {2, 2}};
     for (auto [asked, worn] : clamps) {
         head.ChangeHair(asked);
         EXPECT_EQ(game.Pref("WomanHairWearing"), worn) << asked;
     }
     head.ChangeHat(99);
-    EXPECT_EQ(game.Pref("WomanHatWearing"), static_cast<int>(DressManager::Instance()->hatDressDataList.size()) - 1);
+    EXPECT_EQ(game.Pref("WomanHatWearing"), static_cast<int>(DressManager::Get().hatDressDataList.size()) - 1);
     // Exactly one hair piece and one hat on the level woman, the built-in hair gone.
     EXPECT_EQ(game.State()["levelWomanHead"], Json({"HairPonytail", "HatCap"}));
     // An item missing from its list counts as index 0.
@@ -212,8 +212,8 @@ TEST(Shop, HairAndHatIndicesAreClampedAndStored) {
 TEST(Shop, BuyingHairAndHatsSharesOneOwnedPrefixAndOnlyHairWaivesTheMoneyForAVideo) {
     WardrobeGame game = InTheWardrobe("0");
     game.OpenWardrobe();
-    HairHatManager& head = *HairHatManager::Instance();
-    DressManager& dress = *DressManager::Instance();
+    HairHatManager& head = HairHatManager::Get();
+    DressManager& dress = DressManager::Get();
     DressData dearVideoHair = *dress.hairDressDataList[3];
     dearVideoHair.price = 500;
     dearVideoHair.isAdsReward = true;
@@ -251,7 +251,7 @@ TEST(Shop, APreviewedHatStoresNothingAndReopeningShowsTheWornPieces) {
 
 TEST(Shop, TheWardrobeHasItsOwnViewpointAndBackLeadsToTheStartPanel) {
     WardrobeGame game = InTheWardrobe("0");
-    Transform& camera = CameraController::Instance()->sceneObject().transform();
+    Transform& camera = CameraController::Get().sceneObject().transform();
     glm::vec3 before = camera.Position();
     game.OpenWardrobe();
     EXPECT_GT(glm::distance(camera.Position(), before), 10.0f);
