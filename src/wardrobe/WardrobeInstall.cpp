@@ -14,7 +14,11 @@
 #include "platform/headless/ScriptRunner.h"
 #include "ui/camera/CameraController.h"
 #include "wardrobe/DressManager.h"
+#include "wardrobe/FigurePose.h"
 #include "wardrobe/HairHatManager.h"
+#include "wardrobe/IdleBreath.h"
+#include "wardrobe/LevelMood.h"
+#include "wardrobe/TummyManager.h"
 #include "wardrobe/WardrobeCatalog.h"
 #include "wardrobe/WardrobeContentCheck.h"
 #include "wardrobe/WomanAnimationController.h"
@@ -107,6 +111,7 @@ void RegisterWardrobeTypes(ComponentRegistry& registry) {
         .Field("dressWomanGarderobe", &DressManager::dressWomanGarderobe)
         .Field("previewDressAnimator", &DressManager::previewDressAnimator);
     registry.Register<HairHatManager>().Field("testWoman", &HairHatManager::testWoman);
+    registry.Register<TummyManager>();
     registry.Register<WomanAnimationController>().Field("isGarderobeChar", &WomanAnimationController::isGarderobeChar);
     registry.Register<WomanBedFix>()
         .Field("targetPos", &WomanBedFix::targetPos)
@@ -115,6 +120,25 @@ void RegisterWardrobeTypes(ComponentRegistry& registry) {
         .Field("cameraPath2", &WomanBedFix::cameraPath2)
         .Field("cameraNewPath1", &WomanBedFix::cameraNewPath1)
         .Field("cameraNewPath2", &WomanBedFix::cameraNewPath2);
+    registry.Register<IdleBreath>()
+        .Field("breathAmount", &IdleBreath::breathAmount)
+        .Field("breathSpeed", &IdleBreath::breathSpeed)
+        .Field("swayDegrees", &IdleBreath::swayDegrees)
+        .Field("swaySpeed", &IdleBreath::swaySpeed)
+        .Field("tiltDegrees", &IdleBreath::tiltDegrees)
+        .Field("settleAfter", &IdleBreath::settleAfter);
+    registry.Register<FigurePose>()
+        .Field("armOutL", &FigurePose::armOutL)
+        .Field("armOutR", &FigurePose::armOutR)
+        .Field("armLiftL", &FigurePose::armLiftL)
+        .Field("armLiftR", &FigurePose::armLiftR)
+        .Field("legLift", &FigurePose::legLift)
+        .Field("poseWoman", &FigurePose::poseWoman);
+    registry.Register<LevelMood>()
+        .Field("lightColor", &LevelMood::lightColor)
+        .Field("lightIntensity", &LevelMood::lightIntensity)
+        .Field("ambientColor", &LevelMood::ambientColor)
+        .Field("ambientIntensity", &LevelMood::ambientIntensity);
 }
 
 void InstallWardrobe(Installer& app) {

@@ -5,7 +5,7 @@
 #include "platform/widgets/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
-#include "ui/effects/FigurePose.h"
+#include "wardrobe/FigurePose.h"
 
 namespace {
 // What the two idle states look like on our figures: a hand on the hip, or
