@@ -442,11 +442,13 @@ TEST_F(FullQueue, RestartingTheWeekFromTheRewardWindowDropsTheRestOfTheQueue) {
          "expect state showingWindows false\n"
          "expect state currentLevel 9\n"
          "expect flag StartPanel IsShow true\n"
-         // The restarted day builds its own queue: nothing but the next day.
+         // The restarted day builds its own queue: its own gift offer, then the next day.
          "tap StartButton\n"
          "expect flag Bars IsShow true\n" +
          Day(1) +
          "expect flag SpecialLevelOfferPanel IsShow false\n"
+         "expect flag GiftOfferPanel IsShow true\n"
+         "tap GiftOfferPanel/NoThanksButton\n"
          "expect state currentLevel 10\n");
 }
 

@@ -6,6 +6,7 @@
 #include "game/base/CacheUtil.h"
 #include "game/MainData.h"
 #include "platform/widgets/Button.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/UIManager.h"
 #include "ui/camera/CameraController.h"
@@ -41,7 +42,11 @@ const Button& ShownButton(const ShopCell& cell) {
     return *cell.selectButton;
 }
 
-SkinShopPanel& Shop() { return *UIManager::Get().skinShopPanel; }
+SkinShopPanel& Shop() {
+    SkinShopPanel* panel = Engine::Current().FindObjectOfType<SkinShopPanel>(true);
+    EXPECT_NE(panel, nullptr);
+    return *panel;
+}
 }  // namespace
 
 TEST(Shop, BuyingForMoneyMakesTheOutfitOwnedChosenAndWorn) {
