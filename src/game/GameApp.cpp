@@ -26,6 +26,7 @@
 #include "ui/UiInstall.h"
 #include "ui/audio/AudioInstall.h"
 #include "ui/effects/EffectsInstall.h"
+#include "wardrobe/WardrobeInstall.h"
 
 GameApp::GameApp(LaunchOptions options, Backends& backends) : options_(std::move(options)), backends_(backends) {}
 
@@ -74,6 +75,7 @@ void GameApp::CreateEngine(std::unique_ptr<PreferenceStore> preferences) {
     InstallGame(*this);
     InstallCamera(*this);
     InstallUi(*this);
+    InstallWardrobe(*this);
     // Every analytics event carries the player's week, level and progression.
     MyAnalytics::SetStandardParametersSource(
         [] { return MainData::HasInstance() ? MainData::GetStandartParameters() : AnalyticsParameters{}; });

@@ -5,6 +5,7 @@
 #include "game/GameManager.h"
 #include "game/MainData.h"
 #include "game/WorkLevels.h"
+#include "wardrobe/HairHatManager.h"
 
 void LevelManager::Initialize() {
     if (m_levelTemplateList.empty() || m_levelTemplateList.front().empty()) {
@@ -54,6 +55,7 @@ void LevelManager::Instantiate(const std::string& levelTemplate, SceneObject* pa
     }
     currentLevel = m_currentLevel->GetComponent<Level>();
     if (!currentLevel) Log::Error("Level template \"" + levelTemplate + "\" has no Level on its root");
+    if (HairHatManager* head = HairHatManager::Find()) head->OnLevelLoaded_ApplyCurrentHatAndHair();
 }
 
 void LevelManager::CreateLevel(int index) {

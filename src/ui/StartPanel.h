@@ -5,18 +5,21 @@
 class Button;
 class ProgressTrimesterPanel;
 
-// The screen before the first level of each week: the trimester strip and
-// the play button; the play HUD stays hidden while it is shown.
+// The screen before the first level of each week: the trimester strip, the
+// play button and the way to the wardrobe; the play HUD stays hidden while it
+// is shown.
 class StartPanel : public PanelBase {
     TENDRELL_COMPONENT(StartPanel)
 public:
     ProgressTrimesterPanel* trimesterPanel = nullptr;
     Button* startButton = nullptr;
+    Button* toDressModeButton = nullptr;
 
     void InitButtons() override;
     void UpdateInfo() override;
     void HidePanel() override;
     void ShowBars();
+    void ToDressMode();
 
 protected:
     void BuildLayout() override;

@@ -94,6 +94,8 @@ public:
     void ShowSpecialLevelOfferPanel();
     void ShowBabyNamePanel();
     void ShowOfferRestartGamePanel();
+    void ShowGiftOfferPanel();
+    void ShowSkinShopPanel();
     void ShowRateUsPanel(bool isFromSettings);
 
     void SetCurrentPanel(SceneObject* panel);
