@@ -9,6 +9,7 @@
 #include "services/MyAnalytics.h"
 #include "game/RenderingInstall.h"
 #include "game/StoryDatabase.h"
+#include "home/HomeInstall.h"
 #include "localization/LocalizationInstall.h"
 #include "platform/DesktopDeviceInfo.h"
 #include "platform/Engine.h"
@@ -64,6 +65,7 @@ void GameApp::CreateEngine(std::unique_ptr<PreferenceStore> preferences) {
     InstallAudio(*this);
     InstallAds(*this);
     InstallUi(*this);
+    InstallHome(*this);
     InstallGameScript(*this);
     // Every analytics event carries the player's week, level and progression.
     MyAnalytics::SetStandardParametersSource(

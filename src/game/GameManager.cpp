@@ -8,6 +8,7 @@
 #include "game/DLog.h"
 #include "game/LevelManager.h"
 #include "game/MainData.h"
+#include "game/TutorialsManager.h"
 #include "services/MyAnalytics.h"
 #include "services/MyAttribution.h"
 #include "platform/TextLabel.h"
@@ -226,6 +227,7 @@ void GameManager::NextLevel() {
         hud.ShowProgressBarPanel();
     }
     Levels().CreateLevel(data.currentLevel);
+    if (TutorialsManager* tutorials = TutorialsManager::Instance()) tutorials->StartLevel(data.currentLevel);
 }
 
 void GameManager::StartSpecialLevel(const std::string& levelTemplate) {

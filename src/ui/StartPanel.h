@@ -4,6 +4,7 @@
 
 class Button;
 class ProgressTrimesterPanel;
+class SceneObject;
 
 // The screen before the first level of each week: the trimester strip and
 // the play button; the play HUD stays hidden while it is shown.
@@ -12,15 +13,19 @@ class StartPanel : public PanelBase {
 public:
     ProgressTrimesterPanel* trimesterPanel = nullptr;
     Button* startButton = nullptr;
+    Button* toUpgradeLocationsModeButton = nullptr;
+    SceneObject* notifi = nullptr;  // badge on the upgrade button: an upgrade can be bought
 
     void InitButtons() override;
     void UpdateInfo() override;
     void HidePanel() override;
     void ShowBars();
+    void ToUpgradeMode();
 
 protected:
     void BuildLayout() override;
 
 private:
     void Play();
+    void BuildUpgradeButton(SceneObject& panel);
 };

@@ -7,6 +7,8 @@
 #include "game/GameManager.h"
 #include "game/LevelData.h"
 #include "game/MainData.h"
+#include "home/DecorBuyUI.h"
+#include "home/UpgradeLocationPanel.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -227,8 +229,13 @@ void UIManager::HideQuestionWithRVOptionPanel() { SetFlag(questionPanelAnimator,
 void UIManager::ShowResultPanel() {
     LogName("ShowResultPanel");
     SetFlag(resultPanelAnimator, "IsShow", true);
+    // A day that offers decorating shows the shop's button over its result.
+    if (DecorBuyUI* shop = DecorBuyUI::Instance()) shop->TryShowButtonPanel(true);
 }
-void UIManager::HideResultPanel() { SetFlag(resultPanelAnimator, "IsShow", false); }
+void UIManager::HideResultPanel() {
+    SetFlag(resultPanelAnimator, "IsShow", false);
+    if (DecorBuyUI* shop = DecorBuyUI::Instance()) shop->TryShowButtonPanel(false);
+}
 void UIManager::ShowDialogPanel() { SetFlag(dialogPanelAnimator, "IsShow", true); }
 void UIManager::HideDialogPanel() { SetFlag(dialogPanelAnimator, "IsShow", false); }
 void UIManager::ShowThoughtPanel() { SetFlag(thoughtPanelAnimator, "IsShow", true); }
@@ -279,6 +286,10 @@ void UIManager::ShowOfferRestartGamePanel() { ShowWindow(offerRestartGamePanel);
 void UIManager::ShowRateUsPanel(bool isFromSettings) {
     Log::Info(std::string("Set to true UIManager.panelIsOpen? ") + TrueFalse(PanelIsOpen()));
     rateUsPanel->OpenPanel(isFromSettings);
+}
+
+void UIManager::ShowUpgradeLocationPanel() {
+    if (upgradeLocationPanel) ShowWindow(upgradeLocationPanel);
 }
 
 void UIManager::SetCurrentPanel(SceneObject* panel) {

@@ -21,6 +21,7 @@ class SetValueWithAnim;
 class SpecialLevelOfferPanel;
 class StarsPopup;
 class StartPanel;
+class UpgradeLocationPanel;
 class WeekRewardPanel;
 struct LevelData;
 
@@ -81,6 +82,7 @@ public:
     BabyNamePanel* babyNamePanel = nullptr;
     OfferRestartGamePanel* offerRestartGamePanel = nullptr;
     StarsPopup* rateUsPanel = nullptr;
+    UpgradeLocationPanel* upgradeLocationPanel = nullptr;  // the home's panel tells the HUD where it is
     TextLabel* addCoinsText = nullptr;
     Image* vibrationSettingsImage = nullptr;
     std::string vibOnSprite = "icons/vibration_on";
@@ -144,6 +146,7 @@ public:
     void ShowBabyNamePanel();
     void ShowOfferRestartGamePanel();
     void ShowRateUsPanel(bool isFromSettings);
+    void ShowUpgradeLocationPanel();
 
     void SetCurrentPanel(SceneObject* panel);
     SceneObject* currentPanel() const { return _currentPanel; }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class ComponentRegistry;
+class GameApp;
+
+// The home: decoration items, the decoration shop, the room upgrades and
+// their panels. Registers their component types, the state field "home" of
+// "print state" and the content check of the home's records.
+void InstallHome(GameApp& app);
+
+// The component types alone, for an engine built without the app.
+void RegisterHomeTypes(ComponentRegistry& registry);
+
+// Content errors of the home's records under assets: records that do not
+// read, items without a model, an icon, a name or a place in their room.
+void CheckHomeContent(const std::filesystem::path& content, std::vector<std::string>& errors);
