@@ -25,12 +25,6 @@ namespace {
 constexpr float kCardTop = 1190.0f;
 constexpr float kCategoryWidth = 188.0f;
 constexpr const char* kRoomTitles[] = {"LIVINGROOM", "KITCHEN", "BEDROOM", "BATHROOM", "CARUPGRADE"};
-// The category buttons show the slot's start item.
-std::string CategoryIcon(RoomEnum room, DecorEnum decor) {
-    const char* letters = "ABCDE";
-    int index = static_cast<int>(decor);
-    return "decor/" + std::string(RoomName(room)) + "_" + letters[index < 5 ? index : 0] + "_Start";
-}
 }  // namespace
 
 void DecorBuyUI::Initialize() {
@@ -84,14 +78,21 @@ void DecorBuyUI::BuildLayout(SceneObject& layer) {
         const DecorBuyManager::RoomItems* items = manager ? manager->ItemsOf(room) : nullptr;
         for (int c = 0; c < kDecorCount && items; ++c) {
             DecorEnum decor = static_cast<DecorEnum>(c);
-            bool used = std::any_of(items->decorDatas.begin(), items->decorDatas.end(),
-                                    [decor](const DecorData* item) { return item->decorEnum == decor; });
-            if (!used) continue;
+            // The slots the room styles fill are changed by upgrades; the shop sells the others.
+            bool sold = std::any_of(items->decorDatas.begin(), items->decorDatas.end(), [&](const DecorData* item) {
+                return item->decorEnum == decor && item->price + (item->isAdOpening ? 1 : 0) > 0;
+            });
+            if (!sold) continue;
             float x = static_cast<float>(entry.categories.size()) * kCategoryWidth;
             Button& button = UiFactory::MakeButton(*entry.panel, std::string(RoomName(room)) + "Category" +
                                                                      std::to_string(entry.categories.size()),
                                                    {x, 0, kCategoryWidth - 12, 130}, ButtonStyle::Secondary);
-            UiFactory::Icon(button.sceneObject(), "Icon", {24, 5, 128, 120}, "").sprite = CategoryIcon(room, decor);
+            // The button shows the first item the slot sells.
+            auto sold = std::find_if(items->decorDatas.begin(), items->decorDatas.end(), [decor](const DecorData* item) {
+                return item->decorEnum == decor && item->price > 0;
+            });
+            UiFactory::Icon(button.sceneObject(), "Icon", {24, 5, 128, 120}, "").sprite =
+                sold != items->decorDatas.end() ? (*sold)->decorSprite : "";
             entry.categories.push_back({decor, &button});
         }
         entry.panel->SetActive(false);

@@ -158,8 +158,8 @@ def level_template(name, entry, report):
 
 # Where the camera goes while the player decorates: the room seen whole, in the
 # upper part of the picture, above the decoration shop's card.
-DECOR_VIEWS = {"Car": ((-2.2, 2.9, -3.6), (0.0, 0.9, 0.4)), "Kitchen": ((0.0, 2.9, -3.9), (0.0, 1.5, 1.6))}
-DECOR_VIEW = ((0.0, 2.9, -3.9), (0.0, 1.2, 1.6))
+DECOR_VIEWS = {"Car": ((-2.6, 3.4, -4.6), (0.0, 0.9, 0.4)), "Kitchen": ((0.3, 3.5, -5.6), (0.0, 1.6, 1.6))}
+DECOR_VIEW = ((0.3, 3.5, -5.6), (0.0, 1.4, 1.6))
 
 
 def decor_camera(room):
