@@ -88,11 +88,11 @@ void DecorBuyUI::BuildLayout(SceneObject& layer) {
                                                                      std::to_string(entry.categories.size()),
                                                    {x, 0, kCategoryWidth - 12, 130}, ButtonStyle::Secondary);
             // The button shows the first item the slot sells.
-            auto sold = std::find_if(items->decorDatas.begin(), items->decorDatas.end(), [decor](const DecorData* item) {
+            auto shown = std::find_if(items->decorDatas.begin(), items->decorDatas.end(), [decor](const DecorData* item) {
                 return item->decorEnum == decor && item->price > 0;
             });
             UiFactory::Icon(button.sceneObject(), "Icon", {24, 5, 128, 120}, "").sprite =
-                sold != items->decorDatas.end() ? (*sold)->decorSprite : "";
+                shown != items->decorDatas.end() ? (*shown)->decorSprite : "";
             entry.categories.push_back({decor, &button});
         }
         entry.panel->SetActive(false);

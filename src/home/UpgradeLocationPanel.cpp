@@ -230,6 +230,7 @@ void UpgradeLocationPanel::UpdateInfoInPanel() {
     int price = chosen.upgradePrices[static_cast<std::size_t>(std::max(level, 0))];
     if (price <= 0) {
         adsUpgradeButton->sceneObject().SetActive(true);
+        adsUpgradeButton->interactable = AdsManager::IsRewardAdsReady();
         return;
     }
     upgradeButton->sceneObject().SetActive(true);

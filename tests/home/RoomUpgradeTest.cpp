@@ -4,6 +4,7 @@
 #include "home/HomeFixture.h"
 #include "home/UpgradeLocationPanel.h"
 #include "platform/Button.h"
+#include "platform/ParticleSystem.h"
 #include "platform/TextLabel.h"
 #include "ui/UIManager.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int kLiving = 0, kBath = 2, kCar = 3;  // location indices
 
-std::vector<std::string> Slots(HomeFixture& home, RoomEnum room) {
+std::vector<std::string> Slots(RoomEnum room) {
     std::vector<std::string> values;
     for (const char* slot : {"first", "second", "third"})
         values.push_back(CacheUtil::Get(std::string(RoomName(room)) + slot, std::string()));
@@ -38,7 +39,7 @@ TEST(RoomData, SelectAppliesTheGroupsItsLevelReaches) {
         for (int g = 1; g <= 3; ++g) style.SetRoomSlot(g, "");
         style.SetStyleLevel(c.level);
         style.Select(c.t);
-        EXPECT_EQ(Slots(home, RoomEnum::Bed), c.slots) << "level " << c.level << ", t " << c.t;
+        EXPECT_EQ(Slots(RoomEnum::Bed), c.slots) << "level " << c.level << ", t " << c.t;
         int groups = std::min(c.level + c.t, 3);
         for (int g = 1; g <= 3; ++g) EXPECT_EQ(style.RoomSlot(g), g <= groups ? "Bed_Modern" : "") << g;
     }
@@ -47,7 +48,7 @@ TEST(RoomData, SelectAppliesTheGroupsItsLevelReaches) {
     home.Style("Bed_Classic").SetStyleLevel(3);
     home.Style("Bed_Classic").Select(0);
     style.Select(0);
-    EXPECT_EQ(Slots(home, RoomEnum::Bed), (std::vector<std::string>{"Bed_A_Modern", "Bed_B_Classic", "Bed_C_Classic"}));
+    EXPECT_EQ(Slots(RoomEnum::Bed), (std::vector<std::string>{"Bed_A_Modern", "Bed_B_Classic", "Bed_C_Classic"}));
 }
 
 TEST(RoomUpgrades, AMoneyStepPaysSelectsPopsAndLogs) {
@@ -55,6 +56,7 @@ TEST(RoomUpgrades, AMoneyStepPaysSelectsPopsAndLogs) {
     RoomData& classic = home.Style("Living_Classic");
     classic.upgradePrices[0] = 500;
     home.SetMoney(800);
+    home.locations().SetLocation(kLiving);  // the upgrade-mode living room, where the pop plays
     int pulses = home.State()["haptics"]["medium"];
     home.locations().UpgradeStyle(kLiving, 0);
     EXPECT_EQ(home.State()["money"], 300);
@@ -160,7 +162,7 @@ TEST(RoomUpgrades, ChoosingAStyleShowsItsReachedGroupsAndPresentsThem) {
         home.ResetTriggers(RoomEnum::Living);
         home.Style("Living_Bohemian").SetStyleLevel(c.level);
         home.locations().SelectStyle(kLiving, 2, false);
-        EXPECT_EQ(Slots(home, RoomEnum::Living), c.slots) << c.level;
+        EXPECT_EQ(Slots(RoomEnum::Living), c.slots) << c.level;
         for (int g = 0; g < 3; ++g)
             EXPECT_EQ(HomeFixture::Triggered(home.Location(RoomEnum::Living).upgradeAnims[g], "IsPlay"), c.played[g])
                 << "level " << c.level << " group " << g;
@@ -250,6 +252,7 @@ TEST(UpgradeTutorial, ShowsOnceWhenTheFlowStepsIntoTheSeventhDay) {
     home.Run("expect inactive UpgradeRoomTutorialPanel");
     home.Run("dev day 5");
     home.PlayDay(2);
+    home.Run("tap RewardButton");  // the week's reward comes first
     home.Wait(0.5);
     ASSERT_EQ(home.State()["currentLevel"], 6);
     home.Run("expect active UpgradeRoomTutorialPanel");
@@ -265,7 +268,9 @@ TEST(UpgradeTutorial, ShowsOnceWhenTheFlowStepsIntoTheSeventhDay) {
     // Stepping into the seventh day again shows nothing more.
     home.Run("dev day 5");
     home.PlayDay(2);
+    home.Run("tap RewardButton");
     home.Wait(0.5);
+    ASSERT_EQ(home.State()["currentLevel"], 6);
     home.Run("expect inactive UpgradeRoomTutorialPanel");
 }
 
