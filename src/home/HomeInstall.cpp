@@ -128,6 +128,17 @@ Json HomeState(Engine& engine) {
     (void)engine;
     return state;
 }
+// "home style ASSET LEVEL": the developer aid that sets a style's level and applies its groups.
+bool HomeCommand(const ScriptRunner::Arguments& words, std::string& error) {
+    DecorBuyManager* decor = DecorBuyManager::HasInstance() ? DecorBuyManager::Instance() : nullptr;
+    RoomData* style = decor && words.size() == 4 && words[1] == "style" ? decor->content().FindStyle(words[2]) : nullptr;
+    char* end = nullptr;
+    long level = words.size() == 4 ? std::strtol(words[3].c_str(), &end, 10) : -1;
+    if (!style || !end || *end || level < 0 || level > 3) return (error = "home style ASSET LEVEL (0..3)", false);
+    style->SetStyleLevel(static_cast<int>(level));
+    style->TestSelect();
+    return true;
+}
 }  // namespace
 
 void RegisterHomeTypes(ComponentRegistry& registry) {
@@ -191,5 +202,8 @@ void InstallHome(GameApp& app) {
     app.AddContentCheck(CheckHomeContent);
     app.AddScriptInstaller([&engine](ScriptRunner& runner) {
         runner.AddStateField("home", [&engine] { return HomeState(engine); });
+        runner.AddCommand("home", [](const ScriptRunner::Arguments& words, const std::string&, std::string& error) {
+            return HomeCommand(words, error);
+        });
     });
 }

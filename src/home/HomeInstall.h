@@ -9,7 +9,8 @@ class GameApp;
 
 // The home: decoration items, the decoration shop, the room upgrades and
 // their panels. Registers their component types, the state field "home" of
-// "print state" and the content check of the home's records.
+// "print state", the developer aid "home style ASSET LEVEL" and the content
+// check of the home's records.
 void InstallHome(GameApp& app);
 
 // The component types alone, for an engine built without the app.
