@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays short headless scripts with offscreen drawing and writes screenshots
 # of the first day, a week reward, a game over and the talk in Japanese and
-# Korean to docs/screenshots (or the folder given).
+# Korean, and of the home (each room of upgrade mode before and after a style,
+# a day's decorating) to docs/screenshots (or the folder given).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-docs/screenshots}"
@@ -18,4 +19,6 @@ run first_day en
 run week_reward en
 run game_over en
 for language in ja ko ru zh-Hans; do run talk "$language"; done
+run home_rooms en
+run home_days en
 echo "screenshots in $out"

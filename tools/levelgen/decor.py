@@ -356,7 +356,8 @@ def tub(style):
                  sharp("Tap", (0.85, 0.9, 0.35), (0.05, 0.6, 0.05), p["dark"])]
     else:
         parts = [cyl("Tub", (0, 0.35, 0), 1.9, 0.7, p["dark"], depth=0.95),
-                 ring("Hoop1", (0, 0.25, 0), 1.9, 0.06, p["main"]), ring("Hoop2", (0, 0.55, 0), 1.9, 0.06, p["main"]),
+                 cyl("Hoop1", (0, 0.2, 0), 1.94, 0.07, p["main"], depth=0.99),
+                 cyl("Hoop2", (0, 0.55, 0), 1.94, 0.07, p["main"], depth=0.99),
                  cyl("Water", (0, 0.66, 0), 1.7, 0.03, water, depth=0.8)]
         parts += [ball("Petal%d" % i, (-0.5 + i * 0.25, 0.69, 0.1 * (i % 3 - 1)), (0.1, 0.03, 0.1),
                        [p["pink"], p["soft"], p["main"]][i % 3]) for i in range(5)]
