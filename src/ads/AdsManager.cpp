@@ -1,9 +1,9 @@
 #include "ads/AdsManager.h"
 
 #include "ads/MyAdsSDK.h"
-#include "game/DLog.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "game/base/DLog.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "services/MyAnalytics.h"
 
 AdsManager* AdsManager::Loaded() {

@@ -1,11 +1,11 @@
 #include "ads/MyAdsSDK.h"
 
-#include "game/CoroutineActions.h"
-#include "game/DLog.h"
-#include "platform/AdMediationSdk.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/RemoteVariables.h"
+#include "game/base/CoroutineActions.h"
+#include "game/base/DLog.h"
+#include "platform/sdk/AdMediationSdk.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/sdk/RemoteVariables.h"
 #include "services/MyAnalytics.h"
 
 namespace {
@@ -16,7 +16,7 @@ const MyAdsSDK::ABVariables& MyAdsSDK::ABValues() {
     static const ABVariables defaults;
     if (!Engine::HasCurrent()) return defaults;
     if (!HasInstance() && !Engine::Current().FindObjectOfType<MyAdsSDK>()) return defaults;
-    return Instance()->aBVariables;
+    return Get().aBVariables;
 }
 
 template <class E, class F>
@@ -101,7 +101,7 @@ void MyAdsSDK::OnRewardedAdFailedEvent(const std::string&, int) {
     ResumeClock();
     // The task may outlive this component; it asks for the instance when due.
     CoroutineActions::ExecuteAction(kReloadDelay, [] {
-        if (HasInstance()) Instance()->LoadRewardedAd();
+        if (HasInstance()) Get().LoadRewardedAd();
     });
 }
 

@@ -6,8 +6,8 @@
 #include "game/Level.h"
 #include "game/StoryDatabase.h"
 #include "game/WorkLevels.h"
-#include "game/game_types.h"
-#include "platform/Engine.h"
+#include "game/base/game_types.h"
+#include "platform/engine/Engine.h"
 
 namespace {
 void CheckList(const std::string& where, const char* field, const std::vector<std::string>& list, bool required,

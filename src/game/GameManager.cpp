@@ -1,17 +1,19 @@
 #include "game/GameManager.h"
+#include "game/base/Utility.h"
+#include "game/base/SaveKeys.h"
 
 
 #include "ads/AdsManager.h"
 #include "ads/MyAdsSDK.h"
-#include "game/CacheUtil.h"
-#include "game/CoroutineActions.h"
-#include "game/DLog.h"
+#include "game/base/CacheUtil.h"
+#include "game/base/CoroutineActions.h"
+#include "game/base/DLog.h"
 #include "game/LevelManager.h"
 #include "game/MainData.h"
 #include "game/TutorialsManager.h"
 #include "services/MyAnalytics.h"
 #include "services/MyAttribution.h"
-#include "platform/TextLabel.h"
+#include "platform/widgets/TextLabel.h"
 #include "ui/UIManager.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/audio/Haptics.h"
@@ -23,15 +25,10 @@ constexpr int kBabyNameLevel = 125;
 constexpr int kRestartOfferLevel = 196;
 
 PreferenceStore& Store() { return Engine::Current().preferences(); }
-MainData& Data() { return *MainData::Instance(); }
-UIManager& Hud() { return *UIManager::Instance(); }
-LevelManager& Levels() { return *LevelManager::Instance(); }
+MainData& Data() { return MainData::Get(); }
+UIManager& Hud() { return UIManager::Get(); }
+LevelManager& Levels() { return LevelManager::Get(); }
 
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
 }  // namespace
 
 bool GameManager::IsInitialized() { return isInitialized_ && initializedGeneration_ == Engine::Generation(); }
@@ -52,10 +49,10 @@ void GameManager::Initialize() {
     isDebug = false;
     isInitialized_ = true;
     initializedGeneration_ = Engine::Generation();
-    isVibration = Store().GetInt("isVibration", 1) == 1;
-    isSoundOn = Store().GetInt("isSoundOn", 1) == 1;
+    isVibration = Store().GetInt(SaveKeys::isVibration, 1) == 1;
+    isSoundOn = Store().GetInt(SaveKeys::isSoundOn, 1) == 1;
     // Every haptic pulse of the game follows this switch.
-    Haptics::SetVibrationGate([] { return GameManager::HasInstance() && GameManager::Instance()->isVibration; });
+    Haptics::SetVibrationGate([] { return GameManager::HasInstance() && GameManager::Get().isVibration; });
     UIManager& hud = Hud();
     hud.ActivateVibrationSprite(isVibration);
     hud.ActivateSoundSprite(isSoundOn);
@@ -64,11 +61,11 @@ void GameManager::Initialize() {
     hud.ShowBarsPanel();
     Levels().CreateLevel(Data().currentLevel);
     CoroutineActions::ExecuteAction(1.0f, [] {
-        if (AudioManager* audio = AudioManager::Instance()) audio->ToggleMusic(GameManager::Instance()->isSoundOn);
+        if (AudioManager* audio = AudioManager::Instance()) audio->ToggleMusic(GameManager::Get().isSoundOn);
     });
     if (Data().babyGender == -1) {
         Data().babyGender = 1;
-        Store().SetInt("babyGender", 1);
+        Store().SetInt(SaveKeys::babyGender, 1);
     }
 }
 
@@ -106,7 +103,7 @@ void GameManager::OnClick_Option(int optionNum) {
     }
     const LevelOptionData& option = level->levelData->options[index];
     UIManager& hud = Hud();
-    hud.resultText->text = ReplaceAll(option.ResultText(), "[Baby name]", Data().babyName);
+    hud.resultText->text = Data().WithBabyName(option.ResultText());
     std::string speaker = option.ResultPersonNameText();
     hud.resultNameText->text = speaker.empty() ? Data().mainPersonName() : speaker;
     lastOptionNum_ = index;
@@ -147,7 +144,7 @@ void GameManager::BuildWindowQueue() {
         return;
     }
     const Level* level = Levels().currentLevel;
-    if (data.currentWeek == MyAdsSDK::ABValues().rateus_show_week && Store().GetInt("ShowRateUs", 0) == 0)
+    if (data.currentWeek == MyAdsSDK::ABValues().rateus_show_week && Store().GetInt(SaveKeys::ShowRateUs, 0) == 0)
         windowsToShow.push_back(WindowEnum::RateUs);
     if (level && level->isOfferGiftLevel) windowsToShow.push_back(WindowEnum::GiftOffer);
     if (LevelManager::IsLastLevelOfWeek() && level && !level->isBonusLevel) windowsToShow.push_back(WindowEnum::EndWeek);
@@ -202,23 +199,17 @@ void GameManager::NextLevelTransition() {
 
 void GameManager::AdvanceLevelIndex() {
     MainData& data = Data();
-    if (data.currentLevel > Levels().slotCount() - 2)
-        data.currentLevel = 0;
-    else
-        data.currentLevel += 1;
-    Store().SetInt("currentLevel", data.currentLevel);
+    data.SetLevel(data.currentLevel > Levels().slotCount() - 2 ? 0 : data.currentLevel + 1);
 }
 
 void GameManager::NextLevel() {
     Log("NextLevel");
-    if (CameraController* camera = CameraController::Instance()) camera->StopMove();
+    if (CameraController* camera = CameraController::Find()) camera->StopMove();
     MainData& data = Data();
     MyAnalytics::LogEvent("level_achieved");
     MyAttribution::LogEvent("level_achieved_" + std::to_string(data.currentLevel));
     AdvanceLevelIndex();
-    data.currentWeek = data.currentLevel / 3;
-    Store().SetInt("currentWeek", data.currentWeek);
-    if (TummyManager* tummy = TummyManager::Instance()) tummy->SetTummy(static_cast<float>(data.currentWeek) / 40.0f);
+    if (TummyManager* tummy = TummyManager::Find()) tummy->SetTummy(static_cast<float>(data.currentWeek) / 40.0f);
     if (LevelManager::IsFirstLevelOfWeek()) {
         data.ResetStats();
         UIManager& hud = Hud();
@@ -277,10 +268,9 @@ void GameManager::RestartWeek() {
     MainData& data = Data();
     data.ResetStats();
     Hud().ProgressBarInit(false);
-    Store().SetInt("SkinGiftTaken", 0);
-    CacheUtil::Set("GiftDressPP_", std::string());
-    data.currentLevel = data.currentWeek * 3;
-    Store().SetInt("currentLevel", data.currentLevel);
+    Store().SetInt(SaveKeys::SkinGiftTaken, 0);
+    CacheUtil::Set(SaveKeys::GiftDressPP, std::string());
+    data.SetLevel(data.currentWeek * 3);
     // The restarted day builds its own window queue at its end, and a week
     // restarted from inside a bonus chain is a regular week again, whose bar lights.
     windowsToShow.clear();
@@ -293,20 +283,16 @@ void GameManager::RestartWeek() {
 void GameManager::StartFromDay(int day) {
     MainData& data = Data();
     data.ResetStats();
-    data.currentWeek = day / 3;
-    data.currentLevel = day;
+    data.SetLevel(day);
     Hud().ProgressBarInit(false);
-    Store().SetInt("currentLevel", data.currentLevel);
     Levels().CreateLevel(data.currentLevel);
 }
 
 void GameManager::StartFromWeek(int week) {
     MainData& data = Data();
     data.ResetStats();
-    data.currentWeek = week;
-    data.currentLevel = week * 3;
+    data.SetLevel(week * 3);
     Hud().ProgressBarInit(false);
-    Store().SetInt("currentLevel", data.currentLevel);
     Levels().CreateLevel(data.currentLevel);
 }
 
@@ -314,30 +300,26 @@ void GameManager::ResetAll() {
     StartGame();
     MainData& data = Data();
     data.AddMoney(-static_cast<int>(data.money), 1, true, false);
-    data.currentLevel = 0;
-    data.currentWeek = 0;
-    Store().SetInt("currentLevel", 0);
-    Store().SetInt("currentWeek", 0);
+    data.SetLevel(0);
     data.ResetStats();
     Hud().ProgressBarInit(false);
     Levels().CreateLevel(0);
 }
 
 void GameManager::SetTestLevel() {
-    Store().SetInt("currentLevel", testLevel);
-    Store().SetInt("currentWeek", testLevel / 3);
+    Data().SetLevel(testLevel);
 }
 
 void GameManager::OnClick_ChangeVibrationState() {
     isVibration = !isVibration;
-    Store().SetInt("isVibration", isVibration ? 1 : 0);
+    Store().SetInt(SaveKeys::isVibration, isVibration ? 1 : 0);
     Hud().ActivateVibrationSprite(isVibration);
     Haptics::MediumImpact();
 }
 
 void GameManager::OnClick_ChangeSoundState() {
     isSoundOn = !isSoundOn;
-    Store().SetInt("isSoundOn", isSoundOn ? 1 : 0);
+    Store().SetInt(SaveKeys::isSoundOn, isSoundOn ? 1 : 0);
     Hud().ActivateSoundSprite(isSoundOn);
     Haptics::MediumImpact();
     if (AudioManager* audio = AudioManager::Instance()) audio->ToggleMusic(isSoundOn);

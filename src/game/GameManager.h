@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/Manager.h"
-#include "game/game_types.h"
+#include "game/base/Manager.h"
+#include "game/base/game_types.h"
 
 // The spine of the game: starts play, applies answers, queues and shows the
 // windows at the end of each talk, then moves to the next day or into a chain

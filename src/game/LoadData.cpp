@@ -1,4 +1,5 @@
 #include "game/LoadData.h"
+#include "game/base/SaveKeys.h"
 
 #include <cstdlib>
 
@@ -16,14 +17,14 @@ double ParseMoney(const std::string& text) {
 }  // namespace
 
 void LoadData::Initialize() {
-    MainData* data = MainData::Instance();
-    data->currentLevel = LoadStat("currentLevel", data->currentLevel, 0);
-    data->currentWeek = LoadStat("currentWeek", data->currentWeek, 0);
-    data->currentMotherMood = LoadStat("motherMood", data->currentMotherMood, MainData::kStatStart);
-    data->currentBabyHealth = LoadStat("babyHealth", data->currentBabyHealth, MainData::kStatStart);
-    data->currentMorality = LoadStat("morality", data->currentMorality, MainData::kStatStart);
-    data->babyName = LoadStat("babyName", data->babyName, "");
-    data->babyGender = LoadStat("babyGender", data->babyGender, -1);
+    MainData* data = MainData::Find();
+    data->currentLevel = LoadStat(SaveKeys::currentLevel, data->currentLevel, 0);
+    data->currentWeek = LoadStat(SaveKeys::currentWeek, data->currentWeek, 0);
+    data->currentMotherMood = LoadStat(SaveKeys::motherMood, data->currentMotherMood, MainData::kStatStart);
+    data->currentBabyHealth = LoadStat(SaveKeys::babyHealth, data->currentBabyHealth, MainData::kStatStart);
+    data->currentMorality = LoadStat(SaveKeys::morality, data->currentMorality, MainData::kStatStart);
+    data->babyName = LoadStat(SaveKeys::babyName, data->babyName, "");
+    data->babyGender = LoadStat(SaveKeys::babyGender, data->babyGender, -1);
 }
 
 int LoadData::LoadStat(const std::string& key, int, int defaultValue) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/CollectorScript.h"
-#include "game/CoroutineActions.h"
-#include "platform/Image.h"
+#include "game/base/CoroutineActions.h"
+#include "platform/widgets/Image.h"
 
 namespace {
 constexpr const char* kGameScene = "Main1";
@@ -24,7 +24,7 @@ void LoadingManager::StartLoading() {
     auto operation = Engine::Current().LoadSceneAsync(kGameScene);
     operation->completed.push_back([this] {
         Log::Info("DestroyCollector");
-        if (CollectorScript* collector = CollectorScript::Instance()) Engine::Current().Destroy(collector->sceneObject());
+        if (CollectorScript* collector = CollectorScript::Find()) Engine::Current().Destroy(collector->sceneObject());
         isLoaded = true;
     });
 }

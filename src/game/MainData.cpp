@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "ads/MyAdsSDK.h"
-#include "game/CacheUtil.h"
-#include "game/DLog.h"
+#include "game/base/CacheUtil.h"
+#include "game/base/DLog.h"
 #include "game/LevelData.h"
 #include "game/LoadData.h"
-#include "game/Utility.h"
+#include "game/base/SaveKeys.h"
+#include "game/base/Utility.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -26,12 +27,12 @@ std::string MainData::mainPersonName() const {
     return mainPersonNames.empty() ? std::string() : mainPersonNames.front();
 }
 
-void MainData::PublishMoney() { CacheUtil::Set("money", Utility::DoubleText(money)); }
+void MainData::PublishMoney() { CacheUtil::Set(SaveKeys::money, Utility::DoubleText(money)); }
 
 void MainData::Initialize() {
     money = 0;
     LoadData::Instance();
-    money = LoadData::LoadDoubleStat("money", "", "100");
+    money = LoadData::LoadDoubleStat(SaveKeys::money, "", "100");
     PublishMoney();
 }
 
@@ -40,11 +41,22 @@ void MainData::AddMoney(int value, float multi, bool isAnimNeed, bool isReward) 
         (isAnimNeed ? "True" : "False") + ", _isReward " + (isReward ? "True" : "False") + ", AB:" +
         (Progression() == 0 ? "True" : "False"));
     if (value > 0 && multi > 1) value = static_cast<int>(static_cast<float>(value) * multi);
-    money = LoadData::LoadDoubleStat("money", "", "0") + value;
+    money = LoadData::LoadDoubleStat(SaveKeys::money, "", "0") + value;
     PublishMoney();
-    Store().SetString("money", Utility::DoubleText(money));
+    Store().SetString(SaveKeys::money, Utility::DoubleText(money));
     if (isAnimNeed && Progression() == 0)
-        if (UIManager* hud = UIManager::Instance()) hud->ChangeMoneyAnim(value, false);
+        if (UIManager* hud = UIManager::Find()) hud->ChangeMoneyAnim(value, false);
+}
+
+std::string MainData::WithBabyName(const std::string& text) const {
+    return Utility::ReplaceAll(text, "[Baby name]", babyName);
+}
+
+void MainData::SetLevel(int level) {
+    currentLevel = level;
+    currentWeek = level / 3;
+    Store().SetInt(SaveKeys::currentLevel, currentLevel);
+    Store().SetInt(SaveKeys::currentWeek, currentWeek);
 }
 
 void MainData::ApplyStat(int& stat, int delta, const char* key, const char* name) {
@@ -55,22 +67,22 @@ void MainData::ApplyStat(int& stat, int delta, const char* key, const char* name
 
 void MainData::SetMotherMood(int delta) {
     ApplyStat(currentMotherMood, delta, "motherMood", "SetMotherMood");
-    if (UIManager* hud = UIManager::Instance()) hud->UpdateMotherMood(delta, false);
+    if (UIManager* hud = UIManager::Find()) hud->UpdateMotherMood(delta, false);
 }
 
 void MainData::SetBabyHealth(int delta) {
     ApplyStat(currentBabyHealth, delta, "babyHealth", "SetBabyHealth");
-    if (UIManager* hud = UIManager::Instance()) hud->UpdateBabyHealth(delta, false);
+    if (UIManager* hud = UIManager::Find()) hud->UpdateBabyHealth(delta, false);
 }
 
 void MainData::SetMorality(int delta) {
     ApplyStat(currentMorality, delta, "morality", "SetMorality");
-    if (UIManager* hud = UIManager::Instance()) hud->UpdateMorality(delta, false);
+    if (UIManager* hud = UIManager::Find()) hud->UpdateMorality(delta, false);
 }
 
 namespace {
 void ShowStatsReset(const MainData& data) {
-    UIManager* hud = UIManager::Instance();
+    UIManager* hud = UIManager::Find();
     if (!hud) return;
     hud->UpdateMotherMood(data.currentMotherMood, true);
     hud->UpdateBabyHealth(data.currentBabyHealth, true);
@@ -81,39 +93,39 @@ void ShowStatsReset(const MainData& data) {
 void MainData::ResetStats() {
     Log("ResetStats");
     currentMotherMood = currentBabyHealth = currentMorality = kStatStart;
-    Store().SetInt("motherMood", kStatStart);
-    Store().SetInt("babyHealth", kStatStart);
-    Store().SetInt("morality", kStatStart);
+    Store().SetInt(SaveKeys::motherMood, kStatStart);
+    Store().SetInt(SaveKeys::babyHealth, kStatStart);
+    Store().SetInt(SaveKeys::morality, kStatStart);
     ShowStatsReset(*this);
 }
 
 void MainData::SaveLevelStats() {
     Log("SaveLevelStats");
-    Store().SetInt("levelWeekMotherMood", currentMotherMood);
-    Store().SetInt("levelWeekBabyHealth", currentBabyHealth);
-    Store().SetInt("levelWeekMorality", currentMorality);
+    Store().SetInt(SaveKeys::levelWeekMotherMood, currentMotherMood);
+    Store().SetInt(SaveKeys::levelWeekBabyHealth, currentBabyHealth);
+    Store().SetInt(SaveKeys::levelWeekMorality, currentMorality);
 }
 
 void MainData::LoadLevelStats() {
     Log("LoadLevelStats");
-    currentMotherMood = Store().GetInt("levelWeekMotherMood", kStatStart);
-    currentBabyHealth = Store().GetInt("levelWeekBabyHealth", kStatStart);
-    currentMorality = Store().GetInt("levelWeekMorality", kStatStart);
+    currentMotherMood = Store().GetInt(SaveKeys::levelWeekMotherMood, kStatStart);
+    currentBabyHealth = Store().GetInt(SaveKeys::levelWeekBabyHealth, kStatStart);
+    currentMorality = Store().GetInt(SaveKeys::levelWeekMorality, kStatStart);
     ShowStatsReset(*this);
 }
 
 void MainData::SaveWeekStats() {
     Log("SaveWeekStats");
-    Store().SetInt("beginWeekMotherMood", currentMotherMood);
-    Store().SetInt("beginWeekBabyHealth", currentBabyHealth);
-    Store().SetInt("beginWeekMorality", currentMorality);
+    Store().SetInt(SaveKeys::beginWeekMotherMood, currentMotherMood);
+    Store().SetInt(SaveKeys::beginWeekBabyHealth, currentBabyHealth);
+    Store().SetInt(SaveKeys::beginWeekMorality, currentMorality);
 }
 
 void MainData::LoadWeekStats() {
     Log("LoadWeekStats");
-    currentMotherMood = Store().GetInt("beginWeekMotherMood", kStatStart);
-    currentBabyHealth = Store().GetInt("beginWeekBabyHealth", kStatStart);
-    currentMorality = Store().GetInt("beginWeekMorality", kStatStart);
+    currentMotherMood = Store().GetInt(SaveKeys::beginWeekMotherMood, kStatStart);
+    currentBabyHealth = Store().GetInt(SaveKeys::beginWeekBabyHealth, kStatStart);
+    currentMorality = Store().GetInt(SaveKeys::beginWeekMorality, kStatStart);
     PublishMoney();
     ShowStatsReset(*this);
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Manager.h"
+#include "game/base/Manager.h"
 #include "services/AnalyticsParameters.h"
 
 // The player's progress: money, level, week, the three stats and the baby.
@@ -32,6 +32,10 @@ public:
     std::string mainPersonName() const;
 
     void AddMoney(int value, float multi, bool isAnimNeed, bool isReward);
+    // The story text with "[Baby name]" replaced by the baby's name.
+    std::string WithBabyName(const std::string& text) const;
+    // Moves to a level; the week follows (level / 3) and both are saved.
+    void SetLevel(int level);
     void SetMotherMood(int delta);
     void SetBabyHealth(int delta);
     void SetMorality(int delta);

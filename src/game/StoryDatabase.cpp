@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/Log.h"
+#include "platform/engine/Log.h"
 
 using Json = nlohmann::json;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 // A one-time hint: shown once per installation, its completion stored.
 class TutorialBase : public Component {

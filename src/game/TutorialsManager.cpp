@@ -1,7 +1,7 @@
 #include "game/TutorialsManager.h"
 
 #include "game/TutorialBase.h"
-#include "platform/Log.h"
+#include "platform/engine/Log.h"
 
 void TutorialsManager::StartLevel(int num) {
     Log::Info("TUTUT");

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "game/CacheUtil.h"
-#include "game/DLog.h"
+#include "game/base/CacheUtil.h"
+#include "game/base/DLog.h"
 #include "game/Level.h"
 #include "game/LevelManager.h"
 #include "game/MainData.h"
 #include "home/DecorData.h"
-#include "platform/SceneObject.h"
-#include "platform/Log.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
 #include "services/MyAnalytics.h"
 
 void DecorBuyManager::Initialize() {
@@ -19,12 +19,13 @@ void DecorBuyManager::Initialize() {
     for (const std::string& error : content_.errors) Log::Error(error);
     data.clear();
     for (const auto& item : content_.items) {
-        auto entry = std::find_if(data.begin(), data.end(), [&](const RoomItems& room) { return room.roomEnum == item->roomEnum; });
+        auto entry = std::find_if(data.begin(), data.end(),
+                                  [&](const RoomItems& room) { return room.roomEnum == item->roomEnum; });
         if (entry == data.end()) entry = data.insert(data.end(), RoomItems{item->roomEnum, {}});
         entry->decorDatas.push_back(item.get());
     }
     setDataAsAlreadyBuyed.clear();
-    for (const std::string& key : content_.startItems) setDataAsAlreadyBuyed.push_back(Find(key));
+    for (const std::string& key : content_.startItems) setDataAsAlreadyBuyed.push_back(FindItem(key));
     // Only a first launch writes the starting items, so later choices survive restarts.
     for (DecorData* item : setDataAsAlreadyBuyed) {
         if (CacheUtil::Get(item->BuyedKey(), -1) != -1) continue;
@@ -47,7 +48,7 @@ DecorBuyManager::Result DecorBuyManager::IsShouldShowDecorMenuForCurrentLevel(co
                 if (name + "(Clone)" == level->sceneObject().name()) return {true, entry.roomEnum};
     }
     if (isUseGlobalLevelIndex) {
-        int current = MainData::Instance()->currentLevel;
+        int current = MainData::Get().currentLevel;
         for (const IndexesWithDecorBuy& entry : indexesWithDecorBuy)
             if (std::find(entry.levelIndexes.begin(), entry.levelIndexes.end(), current) != entry.levelIndexes.end())
                 return {true, entry.roomEnum};
@@ -62,7 +63,7 @@ DecorBuyManager::Result DecorBuyManager::IsShouldShowDecorMenuForCurrentLevel(co
 }
 
 bool DecorBuyManager::IsEnoughMoney(const DecorData& decorData) const {
-    return MainData::Instance()->money >= decorData.price;
+    return MainData::Get().money >= decorData.price;
 }
 
 bool DecorBuyManager::IsBuyed(const DecorData& decorData) const { return decorData.IsBuyed(); }
@@ -72,7 +73,7 @@ void DecorBuyManager::TryBuyDecor(DecorData& decorData) {
 }
 
 void DecorBuyManager::BuyDecor(DecorData& decorData) {
-    MainData::Instance()->AddMoney(-decorData.price, 1, true, false);
+    MainData::Get().AddMoney(-decorData.price, 1, true, false);
     SetAsBuyed(decorData);
 }
 
@@ -95,7 +96,7 @@ void DecorBuyManager::SelectDecor(DecorData& decorData) {
 void DecorBuyManager::DeselectDecor(DecorData& decorData) { CacheUtil::Set(decorData.SlotKey(), std::string()); }
 
 void DecorBuyManager::TestIsShouldShowUICurrentLevel() const {
-    Result result = IsShouldShowDecorMenuForCurrentLevel(LevelManager::Instance()->currentLevel);
+    Result result = IsShouldShowDecorMenuForCurrentLevel(LevelManager::Get().currentLevel);
     Log::Info(std::string(result.isPresent ? "True" : "False") + " " + RoomName(result.roomEnum));
 }
 
@@ -108,14 +109,14 @@ void DecorBuyManager::TestDebugWhatIsBuyed() const {
 }
 
 void DecorBuyManager::TestBuy() {
-    DecorData* item = Find(testDecor);
+    DecorData* item = FindItem(testDecor);
     if (!item) return;
     CacheUtil::Set(item->BuyedKey(), 1);
     Log::Info("Test buy of " + item->playerPrefString);
 }
 
 void DecorBuyManager::TestSelect() {
-    DecorData* item = Find(testDecor);
+    DecorData* item = FindItem(testDecor);
     if (!item) return;
     item->Select();
     Log::Info("Test select of " + item->playerPrefString);

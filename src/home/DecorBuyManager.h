@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Manager.h"
+#include "game/base/Manager.h"
 #include "home/HomeContent.h"
 #include "home/home_types.h"
 
@@ -45,7 +45,7 @@ public:
 
     void Initialize();
     const HomeContent& content() const { return content_; }
-    DecorData* Find(const std::string& key) const { return content_.FindItem(key); }
+    DecorData* FindItem(const std::string& key) const { return content_.FindItem(key); }
     const RoomItems* ItemsOf(RoomEnum room) const;
 
     Result IsShouldShowDecorMenuForCurrentLevel(const Level* level) const;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ads/AdsManager.h"
-#include "game/CacheUtil.h"
+#include "game/base/CacheUtil.h"
 #include "game/LevelManager.h"
 #include "home/DecorBuyManager.h"
 #include "home/DecorData.h"
@@ -12,10 +12,10 @@
 #include "home/DecorRoomCamera.h"
 #include "home/HomeTexts.h"
 #include "localization/LocalizationDatabase.h"
-#include "platform/SceneObject.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/TextLabel.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/TextLabel.h"
 #include "ui/UIManager.h"
 #include "ui/UiFactory.h"
 #include "ui/audio/Haptics.h"
@@ -56,25 +56,26 @@ void DecorBuyUI::Initialize() {
 void DecorBuyUI::BuildLayout(SceneObject& layer) {
     SceneObject& shop = sceneObject();
     if (!shop.GetComponent<UiRect>()) shop.AddComponent<UiRect>()->Stretch();
-    UiFactory::Panel(shop, "DecorCard", {20, kCardTop, 1040, 1920 - kCardTop - 20}, UiPalette::cream, 64);
-    titleText = &UiFactory::Label(shop, "DecorTitleText", {60, kCardTop + 20, 700, 80}, "", 52, UiPalette::rose, true,
+    UiFactory::Panel(shop, "DecorCard", {20, kCardTop, 1040, 1920 - kCardTop - 20}, Palette::cream, 64);
+    titleText = &UiFactory::Label(shop, "DecorTitleText", {60, kCardTop + 20, 700, 80}, "", 52, Palette::rose, true,
                                   TextAlignment::Left);
-    closeButton = &UiFactory::CaptionButton(shop, "DecorDoneButton", {780, kCardTop + 16, 250, 96}, "DONE",
-                                            ButtonStyle::Primary);
+    closeButton =
+        &UiFactory::CaptionButton(shop, "DecorDoneButton", {780, kCardTop + 16, 250, 96}, "DONE", ButtonStyle::Primary);
     for (int k = 0; k < kDecorCount; ++k) {
-        Image& marker = UiFactory::Panel(shop, "SelectedCategory" + std::to_string(k),
-                                         {50 + k * kCategoryWidth - 6, kCardTop + 124, kCategoryWidth, 142},
-                                         UiPalette::rose, 36);
+        Image& marker =
+            UiFactory::Panel(shop, "SelectedCategory" + std::to_string(k),
+                             {50 + k * kCategoryWidth - 6, kCardTop + 124, kCategoryWidth, 142}, Palette::rose, 36);
         marker.raycastTarget = false;
         marker.sceneObject().SetActive(false);
         selectedSprites.push_back(&marker.sceneObject());
     }
-    DecorBuyManager* manager = DecorBuyManager::Instance();
+    DecorBuyManager* manager = DecorBuyManager::Find();
     for (int r = 0; r < kRoomCount; ++r) {
         RoomEnum room = static_cast<RoomEnum>(r);
-        RoomEntry entry{room, &UiFactory::Node(shop, std::string(RoomName(room)) + "Categories",
-                                               {50, kCardTop + 130, 980, 130}),
-                        {}};
+        RoomEntry entry{
+            room,
+            &UiFactory::Node(shop, std::string(RoomName(room)) + "Categories", {50, kCardTop + 130, 980, 130}),
+            {}};
         const DecorBuyManager::RoomItems* items = manager ? manager->ItemsOf(room) : nullptr;
         for (int c = 0; c < kDecorCount && items; ++c) {
             DecorEnum decor = static_cast<DecorEnum>(c);
@@ -84,13 +85,13 @@ void DecorBuyUI::BuildLayout(SceneObject& layer) {
             });
             if (!sold) continue;
             float x = static_cast<float>(entry.categories.size()) * kCategoryWidth;
-            Button& button = UiFactory::MakeButton(*entry.panel, std::string(RoomName(room)) + "Category" +
-                                                                     std::to_string(entry.categories.size()),
-                                                   {x, 0, kCategoryWidth - 12, 130}, ButtonStyle::Secondary);
+            Button& button = UiFactory::MakeButton(
+                *entry.panel, std::string(RoomName(room)) + "Category" + std::to_string(entry.categories.size()),
+                {x, 0, kCategoryWidth - 12, 130}, ButtonStyle::Secondary);
             // The button shows the first item the slot sells.
-            auto shown = std::find_if(items->decorDatas.begin(), items->decorDatas.end(), [decor](const DecorData* item) {
-                return item->decorEnum == decor && item->price > 0;
-            });
+            auto shown =
+                std::find_if(items->decorDatas.begin(), items->decorDatas.end(),
+                             [decor](const DecorData* item) { return item->decorEnum == decor && item->price > 0; });
             UiFactory::Icon(button.sceneObject(), "Icon", {24, 5, 128, 120}, "").sprite =
                 shown != items->decorDatas.end() ? (*shown)->decorSprite : "";
             entry.categories.push_back({decor, &button});
@@ -100,12 +101,12 @@ void DecorBuyUI::BuildLayout(SceneObject& layer) {
     }
     contentTr = &UiFactory::Node(shop, "DecorContent", {40, kCardTop + 280, 1000, DecorItemUI::kHeight});
     externalOpenButtonPanel = &UiFactory::Node(layer, "DecorateButtonPanel", {270, 1030, 540, 150});
-    openButton = &UiFactory::MakeButton(*externalOpenButtonPanel, "DecorateButton", {0, 0, 540, 150},
-                                        ButtonStyle::Reward);
-    openButton->sceneObject().GetComponent<Image>()->color = UiPalette::gold;
-    UiFactory::Icon(openButton->sceneObject(), "HomeIcon", {36, 30, 90, 90}, "home", UiPalette::plum);
+    openButton =
+        &UiFactory::MakeButton(*externalOpenButtonPanel, "DecorateButton", {0, 0, 540, 150}, ButtonStyle::Reward);
+    openButton->sceneObject().GetComponent<Image>()->color = Palette::gold;
+    UiFactory::Icon(openButton->sceneObject(), "HomeIcon", {36, 30, 90, 90}, "home", Palette::plum);
     UiFactory::Label(openButton->sceneObject(), "DecorateButtonText", {130, 0, 380, 150}, "DECORATE", 52,
-                     UiPalette::plum, true);
+                     Palette::plum, true);
 }
 
 void DecorBuyUI::Localize() {
@@ -116,7 +117,8 @@ void DecorBuyUI::Localize() {
         titleText->text = HomeTexts::Text(kRoomTitles[static_cast<int>(currentDataSelected->roomEnum)]);
     if (isOpen() && currentDataSelected) {
         for (auto& child : contentTr->children())
-            if (auto* cell = child->GetComponent<DecorItemUI>(); cell && cell->decorData) cell->SetupOutlook(*cell->decorData);
+            if (auto* cell = child->GetComponent<DecorItemUI>(); cell && cell->decorData)
+                cell->SetupOutlook(*cell->decorData);
     }
 }
 
@@ -129,7 +131,7 @@ void DecorBuyUI::ClearContent() {
 void DecorBuyUI::ShowCategory(int id) {
     ClearContent();
     if (!currentDataSelected) return;
-    const DecorBuyManager::RoomItems* items = DecorBuyManager::Instance()->ItemsOf(currentDataSelected->roomEnum);
+    const DecorBuyManager::RoomItems* items = DecorBuyManager::Get().ItemsOf(currentDataSelected->roomEnum);
     float x = 0.0f;
     // The button's position is the category number: its slot is the one of that category entry.
     DecorEnum decor = id < static_cast<int>(currentDataSelected->categories.size())
@@ -174,15 +176,15 @@ void DecorBuyUI::ChooseItem(DecorData& item) {
 
 void DecorBuyUI::TryShowButtonPanel(bool show) {
     if (!externalOpenButtonPanel) return;
-    Level* level = LevelManager::HasInstance() ? LevelManager::Instance()->currentLevel : nullptr;
-    DecorBuyManager* manager = DecorBuyManager::Instance();
+    Level* level = LevelManager::HasInstance() ? LevelManager::Get().currentLevel : nullptr;
+    DecorBuyManager* manager = DecorBuyManager::Find();
     bool offered = show && level && manager && manager->IsShouldShowDecorMenuForCurrentLevel(level).isPresent;
     externalOpenButtonPanel->SetActive(offered && !isOpen());
 }
 
 void DecorBuyUI::OpenShop() {
-    Level* level = LevelManager::Instance()->currentLevel;
-    DecorBuyManager::Result result = DecorBuyManager::Instance()->IsShouldShowDecorMenuForCurrentLevel(level);
+    Level* level = LevelManager::Get().currentLevel;
+    DecorBuyManager::Result result = DecorBuyManager::Get().IsShouldShowDecorMenuForCurrentLevel(level);
     if (!result.isPresent) return;
     Haptics::MediumImpact();
     isAdsWasReadyOnOpen = AdsManager::IsRewardAdsReady();
@@ -193,9 +195,9 @@ void DecorBuyUI::OpenShop() {
     }
     sceneObject().SetActive(true);
     externalOpenButtonPanel->SetActive(false);
-    UIManager::Instance()->HideResultPanel();
-    UIManager::Instance()->ShowCoinsPanel();
-    if (CameraController* camera = CameraController::Instance()) camera->StopMove();
+    UIManager::Get().HideResultPanel();
+    UIManager::Get().ShowCoinsPanel();
+    if (CameraController* camera = CameraController::Find()) camera->StopMove();
     if (DecorRoomCamera* anchor = DecorRoomCamera::Current()) anchor->MoveToAnchor();
     Localize();
     ShowCategory(0);
@@ -206,5 +208,5 @@ void DecorBuyUI::CloseShop() {
     ClearContent();
     sceneObject().SetActive(false);
     if (DecorRoomCamera* anchor = DecorRoomCamera::Current()) anchor->MoveBack();
-    UIManager::Instance()->ShowResultPanel();
+    UIManager::Get().ShowResultPanel();
 }

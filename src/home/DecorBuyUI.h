@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Manager.h"
+#include "game/base/Manager.h"
 #include "home/home_types.h"
 
 class Button;

@@ -1,6 +1,6 @@
 #include "home/DecorData.h"
 
-#include "game/CacheUtil.h"
+#include "game/base/CacheUtil.h"
 #include "home/DecorBuyManager.h"
 
 bool DecorData::IsBuyed() const { return CacheUtil::Get(BuyedKey(), 0) == 1; }
@@ -8,9 +8,9 @@ bool DecorData::IsBuyed() const { return CacheUtil::Get(BuyedKey(), 0) == 1; }
 bool DecorData::IsSelected() const { return CacheUtil::Get(SlotKey(), std::string()) == playerPrefString; }
 
 void DecorData::Select() {
-    if (DecorBuyManager* manager = DecorBuyManager::Instance()) manager->SelectDecor(*this);
+    if (DecorBuyManager* manager = DecorBuyManager::Find()) manager->SelectDecor(*this);
 }
 
 void DecorData::Deselect() {
-    if (DecorBuyManager* manager = DecorBuyManager::Instance()) manager->DeselectDecor(*this);
+    if (DecorBuyManager* manager = DecorBuyManager::Find()) manager->DeselectDecor(*this);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/base/SaveKeys.h"
 #include "home/home_types.h"
 
 class DecorEntity;
@@ -20,7 +21,7 @@ public:
     bool isAdOpening = false;
 
     std::string SlotKey() const { return ::SlotKey(roomEnum, decorEnum); }
-    std::string BuyedKey() const { return "DecorBuyed_" + playerPrefString; }
+    std::string BuyedKey() const { return SaveKeys::decorBoughtPrefix + playerPrefString; }
     bool IsBuyed() const;
     bool IsSelected() const;
     void Select();

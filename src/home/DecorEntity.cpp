@@ -1,13 +1,13 @@
 #include "home/DecorEntity.h"
 
-#include "game/CacheUtil.h"
-#include "game/CoroutineActions.h"
+#include "game/base/CacheUtil.h"
+#include "game/base/CoroutineActions.h"
 #include "game/GameManager.h"
 #include "home/DecorBuyManager.h"
 #include "home/DecorData.h"
-#include "platform/EngineStatic.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/EngineStatic.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
 
 namespace {
 EngineStatic<Event<>> updateEvent;
@@ -22,7 +22,7 @@ bool DecorEntity::ShouldBeShown() const {
 }
 
 void DecorEntity::OnCreate() {
-    if (!decorData && DecorBuyManager::Instance()) decorData = DecorBuyManager::Instance()->Find(decorKey);
+    if (!decorData && DecorBuyManager::Find()) decorData = DecorBuyManager::Get().FindItem(decorKey);
     if (!decorData) Log::Error("Decoration " + sceneObject().name() + " names no known item \"" + decorKey + "\"");
     if (decorData) decorData->inSceneEntity = this;
     // The listener outlives nothing: while the app quits it stays subscribed, so it checks first.

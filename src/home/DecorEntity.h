@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 
 class DecorData;
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/EngineStatic.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EngineStatic.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/scene3d/Camera.h"
 
 namespace {
 EngineStatic<DecorRoomCamera*> current;

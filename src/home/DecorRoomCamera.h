@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 // A level's viewpoint for decorating: the main camera glides to it when the
 // decoration shop opens and back to where it was when the shop closes.

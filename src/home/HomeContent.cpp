@@ -66,8 +66,9 @@ void HomeContent::LoadItems(const std::filesystem::path& file) {
         auto item = std::make_unique<DecorData>();
         int room = -1, decor = -1;
         if (!record.is_object() || !Read(record, "asset", item->playerPrefString) || item->playerPrefString.empty() ||
-            !Read(record, "roomEnum", room) || !RoomFromInt(room, item->roomEnum) || !Read(record, "decorEnum", decor) ||
-            !DecorFromInt(decor, item->decorEnum) || !Read(record, "price", item->price)) {
+            !Read(record, "roomEnum", room) || !RoomFromInt(room, item->roomEnum) ||
+            !Read(record, "decorEnum", decor) || !DecorFromInt(decor, item->decorEnum) ||
+            !Read(record, "price", item->price)) {
             errors.push_back(where + ": needs asset, roomEnum 0..4, decorEnum 0..6 and a whole price");
             continue;
         }
@@ -98,7 +99,8 @@ void HomeContent::LoadStyles(const std::filesystem::path& file) {
         std::string where = file.string() + ": styles[" + std::to_string(i) + "]";
         auto style = std::make_unique<RoomData>();
         int room = -1;
-        const Json* prices = record.is_object() && record.contains("upgradePrices") ? &record["upgradePrices"] : nullptr;
+        const Json* prices =
+            record.is_object() && record.contains("upgradePrices") ? &record["upgradePrices"] : nullptr;
         if (!Read(record, "asset", style->asset) || !Read(record, "room", room) || !RoomFromInt(room, style->room) ||
             !Read(record, "styleName", style->styleName) || !prices || !prices->is_array() || prices->size() != 3) {
             errors.push_back(where + ": needs asset, room 0..4, styleName and three upgradePrices");

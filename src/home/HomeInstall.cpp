@@ -3,9 +3,9 @@
 #include <fstream>
 #include <set>
 
-#include "game/CacheUtil.h"
-#include "game/GameApp.h"
+#include "game/base/CacheUtil.h"
 #include "game/LevelManager.h"
+#include "game/base/SaveKeys.h"
 #include "game/TutorialsManager.h"
 #include "home/ChooseUpgradeLocation.h"
 #include "home/DecorBuyManager.h"
@@ -19,11 +19,12 @@
 #include "home/UpgradeLocationsManager.h"
 #include "home/UpgradePresentation.h"
 #include "home/UpgradeRoomTutorial.h"
-#include "platform/SceneObject.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Engine.h"
-#include "platform/ScriptRunner.h"
-#include "platform/UiRect.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Installer.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/headless/ScriptRunner.h"
+#include "platform/widgets/UiRect.h"
 
 using Json = nlohmann::json;
 
@@ -42,14 +43,18 @@ bool ReadLocations(UpgradeLocationsManager& manager, const Json& value, Template
         const Json& entry = value[i];
         auto& target = manager.locationStyleDatas[i];
         if (!entry.is_object() || !entry.contains("roomEnum") || !ReadRoom(target.roomEnum, entry["roomEnum"], error))
-            return (error = "locationStyleDatas[" + std::to_string(i) + "]: " + (error.empty() ? "expected an object" : error), false);
-        if (entry.contains("styles") && !ComponentRegistry::ReadValue(target.styleAssets, entry["styles"], context,
-                                                                      "locationStyleDatas", error))
+            return (error = "locationStyleDatas[" + std::to_string(i) +
+                            "]: " + (error.empty() ? "expected an object" : error),
+                    false);
+        if (entry.contains("styles") &&
+            !ComponentRegistry::ReadValue(target.styleAssets, entry["styles"], context, "locationStyleDatas", error))
             return false;
-        if (entry.contains("go") && !ComponentRegistry::ReadValue(target.go, entry["go"], context, "locationStyleDatas", error))
+        if (entry.contains("go") &&
+            !ComponentRegistry::ReadValue(target.go, entry["go"], context, "locationStyleDatas", error))
             return false;
         if (entry.contains("locationSprite") &&
-            !ComponentRegistry::ReadValue(target.locationSprite, entry["locationSprite"], context, "locationStyleDatas", error))
+            !ComponentRegistry::ReadValue(target.locationSprite, entry["locationSprite"], context, "locationStyleDatas",
+                                          error))
             return false;
     }
     return true;
@@ -63,7 +68,8 @@ bool ReadLevelRules(DecorBuyManager& manager, const Json& value, TemplateContext
         if (!entry.is_object() || !entry.contains("roomEnum") || !ReadRoom(rule.roomEnum, entry["roomEnum"], error))
             return false;
         if (entry.contains("levelTemplates") &&
-            !ComponentRegistry::ReadValue(rule.levelTemplates, entry["levelTemplates"], context, "levelsWithDecorBuy", error))
+            !ComponentRegistry::ReadValue(rule.levelTemplates, entry["levelTemplates"], context, "levelsWithDecorBuy",
+                                          error))
             return false;
         manager.levelsWithDecorBuy.push_back(std::move(rule));
     }
@@ -77,8 +83,8 @@ bool ReadIndexRules(DecorBuyManager& manager, const Json& value, TemplateContext
         DecorBuyManager::IndexesWithDecorBuy rule;
         if (!entry.is_object() || !entry.contains("roomEnum") || !ReadRoom(rule.roomEnum, entry["roomEnum"], error))
             return false;
-        if (entry.contains("levelIndexes") &&
-            !ComponentRegistry::ReadValue(rule.levelIndexes, entry["levelIndexes"], context, "indexesWithDecorBuy", error))
+        if (entry.contains("levelIndexes") && !ComponentRegistry::ReadValue(rule.levelIndexes, entry["levelIndexes"],
+                                                                            context, "indexesWithDecorBuy", error))
             return false;
         manager.indexesWithDecorBuy.push_back(std::move(rule));
     }
@@ -89,7 +95,7 @@ bool ReadIndexRules(DecorBuyManager& manager, const Json& value, TemplateContext
 // level, upgrade mode's location, the shop, and what the current day's room shows.
 Json HomeState(Engine& engine) {
     Json state = Json::object();
-    DecorBuyManager* decor = DecorBuyManager::HasInstance() ? DecorBuyManager::Instance() : nullptr;
+    DecorBuyManager* decor = DecorBuyManager::HasInstance() ? DecorBuyManager::Find() : nullptr;
     if (!decor) return state;
     Json slots = Json::object(), owned = Json::array(), levels = Json::object(), roomSlots = Json::object();
     for (const auto& item : decor->content().items) {
@@ -98,14 +104,13 @@ Json HomeState(Engine& engine) {
     }
     for (const auto& style : decor->content().styles) {
         levels[style->asset] = style->CurrentUpgradeLevel();
-        for (int g = 1; g <= 3; ++g)
-            roomSlots[std::string(RoomName(style->room)) + "RoomSlot" + std::to_string(g)] = style->RoomSlot(g);
+        for (int g = 1; g <= 3; ++g) roomSlots[style->RoomSlotKey(g)] = style->RoomSlot(g);
     }
     state["slots"] = slots;
     state["owned"] = owned;
     state["styleLevels"] = levels;
     state["roomSlots"] = roomSlots;
-    if (UpgradeLocationsManager* locations = UpgradeLocationsManager::Instance()) {
+    if (UpgradeLocationsManager* locations = UpgradeLocationsManager::Find()) {
         state["location"] = locations->currentLocationNum;
         Json shown = nullptr;
         for (auto& entry : locations->locationStyleDatas)
@@ -113,25 +118,30 @@ Json HomeState(Engine& engine) {
         state["locationShown"] = shown;
     }
     Json inLevel = Json::array();
-    LevelManager* levels2 = LevelManager::HasInstance() ? LevelManager::Instance() : nullptr;
+    LevelManager* levels2 = LevelManager::HasInstance() ? LevelManager::Find() : nullptr;
     if (levels2 && levels2->m_currentLevel && !levels2->m_currentLevel->IsDestroyed()) {
         std::vector<DecorEntity*> entities;
         levels2->m_currentLevel->GetComponentsInChildren(entities, false);
         for (DecorEntity* entity : entities) inLevel.push_back(entity->sceneObject().name());
     }
     state["levelShows"] = inLevel;
-    DecorBuyUI* shop = DecorBuyUI::HasInstance() ? DecorBuyUI::Instance() : nullptr;
+    DecorBuyUI* shop = DecorBuyUI::HasInstance() ? DecorBuyUI::Find() : nullptr;
     state["shopOpen"] = shop && shop->isOpen();
-    state["decorateButton"] = shop && shop->externalOpenButtonPanel && shop->externalOpenButtonPanel->activeInHierarchy();
+    state["decorateButton"] =
+        shop && shop->externalOpenButtonPanel && shop->externalOpenButtonPanel->activeInHierarchy();
     DecorRoomCamera* camera = DecorRoomCamera::Current();
-    state["decorCamera"] = camera ? (camera->isMoving() ? "moving" : camera->isAtAnchor() ? "anchor" : "level") : "none";
+    state["decorCamera"] = camera ? (camera->isMoving()     ? "moving"
+                                     : camera->isAtAnchor() ? "anchor"
+                                                            : "level")
+                                  : "none";
     (void)engine;
     return state;
 }
 // "home style ASSET LEVEL": the developer aid that sets a style's level and applies its groups.
 bool HomeCommand(const ScriptRunner::Arguments& words, std::string& error) {
-    DecorBuyManager* decor = DecorBuyManager::HasInstance() ? DecorBuyManager::Instance() : nullptr;
-    RoomData* style = decor && words.size() == 4 && words[1] == "style" ? decor->content().FindStyle(words[2]) : nullptr;
+    DecorBuyManager* decor = DecorBuyManager::HasInstance() ? DecorBuyManager::Find() : nullptr;
+    RoomData* style =
+        decor && words.size() == 4 && words[1] == "style" ? decor->content().FindStyle(words[2]) : nullptr;
     char* end = nullptr;
     long level = words.size() == 4 ? std::strtol(words[3].c_str(), &end, 10) : -1;
     if (!style || !end || *end || level < 0 || level > 3) return (error = "home style ASSET LEVEL (0..3)", false);
@@ -193,10 +203,11 @@ void CheckHomeContent(const std::filesystem::path& content, std::vector<std::str
     }
     for (const auto& style : home.styles)
         if (style->upgrade1.empty() || style->upgrade2.empty() || style->upgrade3.empty())
-            errors.push_back(std::string(HomeContent::kStylesFile) + ": " + style->asset + ": every group needs an item");
+            errors.push_back(std::string(HomeContent::kStylesFile) + ": " + style->asset +
+                             ": every group needs an item");
 }
 
-void InstallHome(GameApp& app) {
+void InstallHome(Installer& app) {
     Engine& engine = app.engine();
     RegisterHomeTypes(engine.registry());
     app.AddContentCheck(CheckHomeContent);

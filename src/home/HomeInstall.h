@@ -5,13 +5,13 @@
 #include <vector>
 
 class ComponentRegistry;
-class GameApp;
+class Installer;
 
 // The home: decoration items, the decoration shop, the room upgrades and
 // their panels. Registers their component types, the state field "home" of
 // "print state", the developer aid "home style ASSET LEVEL" and the content
 // check of the home's records.
-void InstallHome(GameApp& app);
+void InstallHome(Installer& app);
 
 // The component types alone, for an engine built without the app.
 void RegisterHomeTypes(ComponentRegistry& registry);

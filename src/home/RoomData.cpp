@@ -1,22 +1,23 @@
 #include "home/RoomData.h"
 
 #include "ads/AdsManager.h"
-#include "game/CacheUtil.h"
+#include "game/base/CacheUtil.h"
 #include "game/MainData.h"
+#include "game/base/SaveKeys.h"
 #include "home/DecorData.h"
 #include "home/DecorEntity.h"
 
-int RoomData::CurrentUpgradeLevel() const { return CacheUtil::Get("RoomUpgradeLevel_" + asset, 0); }
+int RoomData::CurrentUpgradeLevel() const { return CacheUtil::Get(SaveKeys::roomUpgradeLevelPrefix + asset, 0); }
 
-void RoomData::SetCurrentUpgradeLevel(int level) { CacheUtil::Set("RoomUpgradeLevel_" + asset, level); }
+void RoomData::SetCurrentUpgradeLevel(int level) { CacheUtil::Set(SaveKeys::roomUpgradeLevelPrefix + asset, level); }
 
-std::string RoomData::RoomSlot(int group) const {
-    return CacheUtil::Get(std::string(RoomName(room)) + "RoomSlot" + std::to_string(group), std::string());
+std::string RoomData::RoomSlotKey(int group) const {
+    return std::string(RoomName(room)) + SaveKeys::roomStyleSlotInfix + std::to_string(group);
 }
 
-void RoomData::SetRoomSlot(int group, const std::string& styleAsset) {
-    CacheUtil::Set(std::string(RoomName(room)) + "RoomSlot" + std::to_string(group), styleAsset);
-}
+std::string RoomData::RoomSlot(int group) const { return CacheUtil::Get(RoomSlotKey(group), std::string()); }
+
+void RoomData::SetRoomSlot(int group, const std::string& styleAsset) { CacheUtil::Set(RoomSlotKey(group), styleAsset); }
 
 const std::vector<DecorData*>& RoomData::Group(int group) const {
     return group == 1 ? upgrade1 : group == 2 ? upgrade2 : upgrade3;
@@ -26,7 +27,7 @@ bool RoomData::IsHaveMoneyForUpgrade() const {
     int level = CurrentUpgradeLevel();
     if (level < 0 || level >= 3) return false;
     int price = upgradePrices[static_cast<std::size_t>(level)];
-    return price > 0 && MainData::Instance()->money >= price;
+    return price > 0 && MainData::Get().money >= price;
 }
 
 void RoomData::Select(int t) {
@@ -63,7 +64,7 @@ RoomData::Step RoomData::BuyNextUpgrade(std::function<void()> onAdReward) {
         return Step::AdRequested;
     }
     if (!IsHaveMoneyForUpgrade()) return Step::Nothing;
-    MainData::Instance()->AddMoney(-price, 1, true, false);
+    MainData::Get().AddMoney(-price, 1, true, false);
     SetCurrentUpgradeLevel(level + 1);
     Select(0);
     return Step::Raised;

@@ -26,7 +26,8 @@ public:
     int CurrentUpgradeLevel() const;
     void SetCurrentUpgradeLevel(int level);
     bool IsMaxed() const { return CurrentUpgradeLevel() == 3; }
-    std::string RoomSlot(int group) const;  // group 1..3
+    std::string RoomSlotKey(int group) const;  // group 1..3
+    std::string RoomSlot(int group) const;
     void SetRoomSlot(int group, const std::string& styleAsset);
 
     bool IsHaveMoneyForUpgrade() const;

@@ -9,11 +9,11 @@
 #include "home/StyleUpgradeUI.h"
 #include "home/UpgradeLocationsManager.h"
 #include "localization/LocalizationDatabase.h"
-#include "platform/SceneObject.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/TextLabel.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/TextLabel.h"
 #include "ui/UIManager.h"
 #include "ui/UiFactory.h"
 #include "ui/camera/CameraController.h"
@@ -23,7 +23,7 @@ constexpr float kCardTop = 1230.0f;
 constexpr int kCells = 3;
 
 UpgradeLocationsManager::LocationStyleData* CurrentEntry() {
-    UpgradeLocationsManager* manager = UpgradeLocationsManager::Instance();
+    UpgradeLocationsManager* manager = UpgradeLocationsManager::Find();
     if (!manager) return nullptr;
     manager->BindStyles();
     int at = manager->currentLocationNum;
@@ -47,8 +47,8 @@ void SetCaption(Button& button, const std::string& text) {
 void UpgradeLocationPanel::BuildLayout() {
     SceneObject& panel = sceneObject();
     BuildLocationRow(panel);
-    UiFactory::Panel(panel, "UpgradeCard", {20, kCardTop, 1040, 1920 - kCardTop - 20}, UiPalette::cream, 64);
-    UiFactory::Label(panel, "UpgradeTitleText", {60, kCardTop + 16, 960, 70}, "UPGRADE", 52, UiPalette::rose, true);
+    UiFactory::Panel(panel, "UpgradeCard", {20, kCardTop, 1040, 1920 - kCardTop - 20}, Palette::cream, 64);
+    UiFactory::Label(panel, "UpgradeTitleText", {60, kCardTop + 16, 960, 70}, "UPGRADE", 52, Palette::rose, true);
     float cellsLeft = (1080.0f - kCells * StyleUpgradeUI::kWidth - (kCells - 1) * 30.0f) / 2.0f;
     for (int i = 0; i < kCells; ++i) {
         float x = cellsLeft + static_cast<float>(i) * (StyleUpgradeUI::kWidth + 30.0f);
@@ -58,28 +58,30 @@ void UpgradeLocationPanel::BuildLayout() {
         ui->Build();
         styleUpgrades.push_back(ui);
     }
-    prevStylesButton = &UiFactory::MakeButton(panel, "PrevStylesButton", {24, kCardTop + 220, 40, 100}, ButtonStyle::Quiet);
-    nextStylesButton = &UiFactory::MakeButton(panel, "NextStylesButton", {1016, kCardTop + 220, 40, 100}, ButtonStyle::Quiet);
-    styleInfoText = &UiFactory::Label(panel, "StyleInfoText", {60, kCardTop + 456, 960, 64}, "", 44, UiPalette::plumSoft,
-                                      true);
+    prevStylesButton =
+        &UiFactory::MakeButton(panel, "PrevStylesButton", {24, kCardTop + 220, 40, 100}, ButtonStyle::Quiet);
+    nextStylesButton =
+        &UiFactory::MakeButton(panel, "NextStylesButton", {1016, kCardTop + 220, 40, 100}, ButtonStyle::Quiet);
+    styleInfoText =
+        &UiFactory::Label(panel, "StyleInfoText", {60, kCardTop + 456, 960, 64}, "", 44, Palette::plumSoft, true);
     Rect action{240, kCardTop + 530, 600, 140};
     upgradeButton = &UiFactory::MakeButton(panel, "UpgradeButton", action, ButtonStyle::Primary);
-    UiFactory::Icon(upgradeButton->sceneObject(), "CoinIcon", {150, 25, 90, 90}, "coin", UiPalette::gold);
+    UiFactory::Icon(upgradeButton->sceneObject(), "CoinIcon", {150, 25, 90, 90}, "coin", Palette::gold);
     upgradePriceButtonText = &UiFactory::Label(upgradeButton->sceneObject(), "UpgradePriceText", {250, 0, 300, 140}, "",
-                                               64, UiPalette::white, true, TextAlignment::Left);
+                                               64, Palette::white, true, TextAlignment::Left);
     adsUpgradeButton = &UiFactory::MakeButton(panel, "AdsUpgradeButton", action, ButtonStyle::Reward);
-    UiFactory::Icon(adsUpgradeButton->sceneObject(), "VideoIcon", {40, 25, 90, 90}, "video", UiPalette::plum);
+    UiFactory::Icon(adsUpgradeButton->sceneObject(), "VideoIcon", {40, 25, 90, 90}, "video", Palette::plum);
     UiFactory::Label(adsUpgradeButton->sceneObject(), "AdsUpgradeButtonText", {140, 0, 430, 140}, "WATCH AD", 48,
-                     UiPalette::plum, true);
-    Image& max = UiFactory::Panel(panel, "MaxImage", action, UiPalette::gold, 70);
-    UiFactory::Label(max.sceneObject(), "MaxImageText", {0, 0, 600, 140}, "MAX", 64, UiPalette::plum, true);
+                     Palette::plum, true);
+    Image& max = UiFactory::Panel(panel, "MaxImage", action, Palette::gold, 70);
+    UiFactory::Label(max.sceneObject(), "MaxImageText", {0, 0, 600, 140}, "MAX", 64, Palette::plum, true);
     maxButton = &max.sceneObject();
     backButton = &UiFactory::MakeButton(panel, "UpgradeBackButton", {900, 70, 140, 140}, ButtonStyle::Secondary);
     backButton->sceneObject().GetComponent<Image>()->cornerRadius = 70;
-    UiFactory::Icon(backButton->sceneObject(), "CloseIcon", {30, 30, 80, 80}, "close", UiPalette::plum);
+    UiFactory::Icon(backButton->sceneObject(), "CloseIcon", {30, 30, 80, 80}, "close", Palette::plum);
     chooseUpgradeLocation = sceneObject().GetComponent<ChooseUpgradeLocation>();
     // The HUD opens this panel; it is built beside the HUD, so it tells the HUD where it is.
-    if (UIManager* hud = UIManager::Instance(); hud && !hud->upgradeLocationPanel) hud->upgradeLocationPanel = this;
+    if (UIManager* hud = UIManager::Find(); hud && !hud->upgradeLocationPanel) hud->upgradeLocationPanel = this;
     languageListener_ = LocalizationDatabase::languageChanged().AddListener([this] { UpdateLocalization(); });
 }
 
@@ -101,13 +103,13 @@ void UpgradeLocationPanel::BuildLocationRow(SceneObject& panel) {
     ChooseUpgradeLocation::Looks* looks[] = {&row->livingSprites, &row->bedroomSprites, &row->bathroomSprites,
                                              &row->carSprites, &row->kitchenSprites};
     for (int k = 0; k < 5; ++k) {
-        Button& button = UiFactory::MakeButton(panel, places[k].name, {22.0f + k * 210.0f, 250, 196, 200},
-                                               ButtonStyle::Secondary);
+        Button& button =
+            UiFactory::MakeButton(panel, places[k].name, {22.0f + k * 210.0f, 250, 196, 200}, ButtonStyle::Secondary);
         UiFactory::Icon(button.sceneObject(), "Icon", {38, 8, 120, 120}, "").sprite = places[k].icon;
-        UiFactory::Label(button.sceneObject(), "LocationText", {4, 128, 188, 66}, places[k].text, 28, UiPalette::plum,
+        UiFactory::Label(button.sceneObject(), "LocationText", {4, 128, 188, 66}, places[k].text, 28, Palette::plum,
                          true);
         *buttons[k] = &button;
-        *looks[k] = {UiPalette::peach, UiPalette::pink};
+        *looks[k] = {Palette::peach, Palette::pink};
     }
 }
 
@@ -139,13 +141,13 @@ void UpgradeLocationPanel::InitButtons() {
 
 void UpgradeLocationPanel::Back() {
     HidePanel();
-    if (CameraController* camera = CameraController::Instance()) camera->BackFromDecors();
-    if (UpgradeLocationsManager* manager = UpgradeLocationsManager::Instance()) manager->HideLocations();
-    if (UIManager* hud = UIManager::Instance()) hud->ShowStartPanel();
+    if (CameraController* camera = CameraController::Find()) camera->BackFromDecors();
+    if (UpgradeLocationsManager* manager = UpgradeLocationsManager::Find()) manager->HideLocations();
+    if (UIManager* hud = UIManager::Find()) hud->ShowStartPanel();
 }
 
 void UpgradeLocationPanel::UpdateInfo() {
-    if (UIManager* hud = UIManager::Instance()) hud->ShowCoinsPanel();
+    if (UIManager* hud = UIManager::Find()) hud->ShowCoinsPanel();
     if (chooseUpgradeLocation) chooseUpgradeLocation->UpdateInfo();
     UpdateInfoInPanel();
 }
@@ -168,7 +170,7 @@ void UpgradeLocationPanel::PrevStyles() {
 }
 
 void UpgradeLocationPanel::UpgradeStyle() {
-    UpgradeLocationsManager* manager = UpgradeLocationsManager::Instance();
+    UpgradeLocationsManager* manager = UpgradeLocationsManager::Find();
     if (manager) manager->UpgradeStyle(manager->currentLocationNum, currentChoosedStyleNum);
     UpdateInfoInPanel();
 }
@@ -176,7 +178,7 @@ void UpgradeLocationPanel::UpgradeStyle() {
 void UpgradeLocationPanel::SelectStyle(int num) {
     Log::Info(std::to_string(num));
     currentChoosedStyleNum = num - 1;
-    UpgradeLocationsManager* manager = UpgradeLocationsManager::Instance();
+    UpgradeLocationsManager* manager = UpgradeLocationsManager::Find();
     if (manager) manager->SelectStyle(manager->currentLocationNum, currentChoosedStyleNum, false);
     UpdateInfoInPanel();
 }
@@ -192,7 +194,8 @@ void UpgradeLocationPanel::UpdateLocalization() {
     for (int k = 0; k < 5; ++k)
         sceneObject().Find(std::string(buttons[k]) + "/LocationText")->GetComponent<TextLabel>()->text =
             HomeTexts::Text(rooms[k]);
-    if (!entry || currentChoosedStyleNum < 0 || currentChoosedStyleNum >= static_cast<int>(entry->styles.size())) return;
+    if (!entry || currentChoosedStyleNum < 0 || currentChoosedStyleNum >= static_cast<int>(entry->styles.size()))
+        return;
     const RoomData& chosen = *entry->styles[currentChoosedStyleNum];
     std::string line = StyleText(chosen.styleName, true);
     styleInfoText->text = line.empty() ? "" : HomeTexts::WithNumber(line, chosen.CurrentUpgradeLevel() + 1);

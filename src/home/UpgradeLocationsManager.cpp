@@ -1,13 +1,13 @@
 #include "home/UpgradeLocationsManager.h"
 
 #include "ads/AdsManager.h"
-#include "game/DLog.h"
+#include "game/base/DLog.h"
 #include "home/DecorBuyManager.h"
 #include "home/RoomData.h"
-#include "platform/SceneObject.h"
-#include "platform/Animator.h"
-#include "platform/Log.h"
-#include "platform/ParticleSystem.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/scene3d/ParticleSystem.h"
+#include "platform/widgets/Animator.h"
 #include "ui/audio/Haptics.h"
 
 namespace {
@@ -31,7 +31,7 @@ void UpgradeLocationsManager::OnFirstFrame() {
 void UpgradeLocationsManager::BindStyles() {
     if (bound_) return;
     bound_ = true;
-    DecorBuyManager* decor = DecorBuyManager::Instance();
+    DecorBuyManager* decor = DecorBuyManager::Find();
     for (LocationStyleData& entry : locationStyleDatas) {
         entry.styles.clear();
         for (const std::string& asset : entry.styleAssets) {
@@ -82,13 +82,12 @@ void UpgradeLocationsManager::UpgradeStyle(int loc, int num) {
     }
     RoomData& style = *entry->styles[num];
     auto complete = [room, num] {
-        if (UpgradeLocationsManager* manager = UpgradeLocationsManager::Instance()) manager->CompleteUpgrade(room, num);
+        if (UpgradeLocationsManager* manager = UpgradeLocationsManager::Find()) manager->CompleteUpgrade(room, num);
     };
     // The car takes three steps in one press; each step pays its own price at the level the previous one reached.
     int steps = room == RoomEnum::Car ? 3 : 1;
     bool raised = false;
-    for (int i = 0; i < steps; ++i)
-        raised = style.BuyNextUpgrade(complete) == RoomData::Step::Raised || raised;
+    for (int i = 0; i < steps; ++i) raised = style.BuyNextUpgrade(complete) == RoomData::Step::Raised || raised;
     if (raised) CompleteUpgrade(room, num);
 }
 
@@ -106,7 +105,7 @@ void UpgradeLocationsManager::CompleteUpgrade(RoomEnum room, int num) {
         }
     }
     AdsManager::LogRewardComplete(PlacementTypes::upgrade_room, std::string(RoomName(room)) + "_" + style.styleName +
-                                                                     "_level" + std::to_string(level));
+                                                                    "_level" + std::to_string(level));
     Haptics::MediumImpact();
     SelectStyle(static_cast<int>(room), num, true);
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Manager.h"
+#include "game/base/Manager.h"
 #include "home/home_types.h"
 
 class Animator;

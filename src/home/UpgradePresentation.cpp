@@ -3,9 +3,9 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
-#include "platform/Animator.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/widgets/Animator.h"
 
 void UpgradePresentation::OnCreate() {
     animator_ = sceneObject().GetComponent<Animator>();

@@ -1,45 +1,45 @@
 #include "home/UpgradeRoomTutorial.h"
 
-#include "game/CoroutineActions.h"
+#include <glm/gtc/quaternion.hpp>
+#include "game/base/CoroutineActions.h"
 #include "game/TutorialsManager.h"
 #include "home/HomeTexts.h"
 #include "home/UpgradeLocationPanel.h"
-#include "platform/SceneObject.h"
-#include <glm/gtc/quaternion.hpp>
+#include "platform/engine/SceneObject.h"
 
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/TextLabel.h"
+#include "platform/engine/Engine.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/TextLabel.h"
 #include "ui/StartPanel.h"
 #include "ui/UIManager.h"
 #include "ui/UiFactory.h"
 
 namespace {
 PreferenceStore& Store() { return Engine::Current().preferences(); }
-}
+}  // namespace
 
 void UpgradeRoomTutorial::OnCreate() {
     if (!tutrPanel) BuildLayout();
     tutrPanel->SetActive(false);
-    if (TutorialsManager* manager = TutorialsManager::Instance(); manager && !manager->upgradeRoomTutorial)
+    if (TutorialsManager* manager = TutorialsManager::Find(); manager && !manager->upgradeRoomTutorial)
         manager->upgradeRoomTutorial = this;
 }
 
 void UpgradeRoomTutorial::BuildLayout() {
     // The start panel's upgrade button sits at the bottom left; the hint points down at it and takes no taps.
     SceneObject& panel = UiFactory::Fill(sceneObject(), "UpgradeRoomTutorialPanel");
-    Image& bubble = UiFactory::Panel(panel, "TutorialBubble", {40, 1230, 620, 150}, UiPalette::plum, 60);
+    Image& bubble = UiFactory::Panel(panel, "TutorialBubble", {40, 1230, 620, 150}, Palette::plum, 60);
     bubble.raycastTarget = false;
     UiFactory::Label(bubble.sceneObject(), "TutorialText", {20, 0, 580, 150}, "LET'S UPGRADE THE ROOM!", 44,
-                     UiPalette::white, true);
-    Image& hand = UiFactory::Icon(panel, "TutorialHand", {80, 1390, 110, 110}, "play", UiPalette::gold);
+                     Palette::white, true);
+    Image& hand = UiFactory::Icon(panel, "TutorialHand", {80, 1390, 110, 110}, "play", Palette::gold);
     hand.sceneObject().transform().localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1));
     tutrPanel = &panel;
 }
 
 void UpgradeRoomTutorial::Bind() {
-    UIManager* hud = UIManager::Instance();
+    UIManager* hud = UIManager::Find();
     if (!upgradeRoomButton && hud && hud->startPanel) upgradeRoomButton = hud->startPanel->toUpgradeLocationsModeButton;
     if (!backButton && hud && hud->upgradeLocationPanel) backButton = hud->upgradeLocationPanel->backButton;
 }
@@ -57,13 +57,13 @@ void UpgradeRoomTutorial::StartTutorial() {
     Bind();
     if (!upgradeRoomButton || !backButton) return;
     tutrPanel->SetActive(true);
-    if (auto* text = tutrPanel->FindDescendant("TutorialText")) text->GetComponent<TextLabel>()->text =
-        HomeTexts::Text("LETSUPGRADETHEROOM");
+    if (auto* text = tutrPanel->FindDescendant("TutorialText"))
+        text->GetComponent<TextLabel>()->text = HomeTexts::Text("LETSUPGRADETHEROOM");
     upgradeRoomButton->onClick.RemoveListener(upgradeListener_);
     upgradeListener_ = upgradeRoomButton->onClick.AddListener([this] {
         tutrPanel->SetActive(false);
         // The button's own press has already switched to upgrade mode; switching again would pulse twice.
-        UIManager* hud = UIManager::Instance();
+        UIManager* hud = UIManager::Find();
         if (hud && hud->upgradeLocationPanel && !hud->upgradeLocationPanel->isOpen()) hud->startPanel->ToUpgradeMode();
     });
     backButton->onClick.RemoveListener(backListener_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/base/SaveKeys.h"
 #include "game/TutorialBase.h"
 
 class Button;
@@ -10,7 +11,7 @@ class SceneObject;
 class UpgradeRoomTutorial : public TutorialBase {
     TENDRELL_COMPONENT(UpgradeRoomTutorial)
 public:
-    static constexpr const char* kKey = "UpgradeRoomTutorial";
+    static constexpr const char* kKey = SaveKeys::UpgradeRoomTutorial;
 
     SceneObject* tutrPanel = nullptr;
     Button* upgradeRoomButton = nullptr;

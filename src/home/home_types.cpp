@@ -2,24 +2,36 @@
 
 const char* RoomName(RoomEnum room) {
     switch (room) {
-        case RoomEnum::Living: return "Living";
-        case RoomEnum::Kitchen: return "Kitchen";
-        case RoomEnum::Bed: return "Bed";
-        case RoomEnum::Bath: return "Bath";
-        case RoomEnum::Car: return "Car";
+        case RoomEnum::Living:
+            return "Living";
+        case RoomEnum::Kitchen:
+            return "Kitchen";
+        case RoomEnum::Bed:
+            return "Bed";
+        case RoomEnum::Bath:
+            return "Bath";
+        case RoomEnum::Car:
+            return "Car";
     }
     return "Living";
 }
 
 const char* DecorName(DecorEnum decor) {
     switch (decor) {
-        case DecorEnum::first: return "first";
-        case DecorEnum::second: return "second";
-        case DecorEnum::third: return "third";
-        case DecorEnum::fourth: return "fourth";
-        case DecorEnum::five: return "five";
-        case DecorEnum::sixth: return "sixth";
-        case DecorEnum::seventh: return "seventh";
+        case DecorEnum::first:
+            return "first";
+        case DecorEnum::second:
+            return "second";
+        case DecorEnum::third:
+            return "third";
+        case DecorEnum::fourth:
+            return "fourth";
+        case DecorEnum::five:
+            return "five";
+        case DecorEnum::sixth:
+            return "sixth";
+        case DecorEnum::seventh:
+            return "seventh";
     }
     return "first";
 }

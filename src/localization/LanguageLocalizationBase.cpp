@@ -4,12 +4,12 @@
 #include <fstream>
 #include <set>
 
-#include "game/CacheUtil.h"
+#include "game/base/CacheUtil.h"
 #include "localization/LabelIndex.h"
-#include "localization/LanguageTag.h"
-#include "platform/EngineStatic.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/engine/LanguageTag.h"
+#include "platform/engine/EngineStatic.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 
 namespace {
 using Json = nlohmann::json;

@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
-#include "game/CoroutineActions.h"
-#include "game/Utility.h"
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/TextLabel.h"
+#include "game/base/CoroutineActions.h"
+#include "game/base/Utility.h"
+#include "platform/widgets/Animator.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/TextLabel.h"
 
 namespace {
 constexpr const char* kShow = "IsShow";

@@ -1,7 +1,7 @@
 #include "ui/PanelBase.h"
 
-#include "platform/Animator.h"
-#include "platform/SceneObject.h"
+#include "platform/widgets/Animator.h"
+#include "platform/engine/SceneObject.h"
 #include "ui/GenericUI.h"
 #include "ui/UIManager.h"
 #include "ui/UiFactory.h"
@@ -21,7 +21,7 @@ void PanelBase::ShowPanel() {
     GenericUI::Show(*panelAnimator);
     panelIsOpen = true;
     UIManager::SetPanelIsOpen(true);
-    if (UIManager* hud = UIManager::Instance()) hud->SetCurrentPanel(&sceneObject());
+    if (UIManager* hud = UIManager::Find()) hud->SetCurrentPanel(&sceneObject());
 }
 
 void PanelBase::GetReward() {

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "game/CacheUtil.h"
-#include "game/Utility.h"
-#include "platform/Engine.h"
-#include "platform/TextLabel.h"
+#include "game/base/CacheUtil.h"
+#include "game/base/Utility.h"
+#include "platform/engine/Engine.h"
+#include "platform/widgets/TextLabel.h"
 
 void SetValueWithAnim::OnFrame() {
     std::string stored = CacheUtil::Get(valueName, std::string());

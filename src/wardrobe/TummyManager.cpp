@@ -1,10 +1,11 @@
 #include "wardrobe/TummyManager.h"
+#include "game/base/SaveKeys.h"
 
 #include <algorithm>
 
 #include "game/LevelManager.h"
 #include "game/MainData.h"
-#include "platform/Animator.h"
+#include "platform/widgets/Animator.h"
 
 namespace {
 constexpr float kWeeksOfPregnancy = 40.0f;
@@ -18,15 +19,15 @@ Transform* FindTummy(SceneObject& object) {
 }  // namespace
 
 void TummyManager::Initialize() {
-    tummySize = static_cast<float>(Engine::Current().preferences().GetInt("currentWeek", 0)) / kWeeksOfPregnancy;
+    tummySize = static_cast<float>(Engine::Current().preferences().GetInt(SaveKeys::currentWeek, 0)) / kWeeksOfPregnancy;
 }
 
 void TummyManager::SetTummy() { SetTummy(tummySize); }
 
 void TummyManager::SetTummy(float size) {
     tummySize = std::clamp(size, 0.0f, 1.0f);
-    if (MainData::Instance()->currentWeek > kWeeksOfPregnancy) tummySize = 0;
-    Level* level = LevelManager::HasInstance() ? LevelManager::Instance()->currentLevel : nullptr;
+    if (MainData::Get().currentWeek > kWeeksOfPregnancy) tummySize = 0;
+    Level* level = LevelManager::HasInstance() ? LevelManager::Get().currentLevel : nullptr;
     if (level && level->womanAnimationController)
         if (Transform* found = FindTummy(level->womanAnimationController->sceneObject())) tummyTr = found;
     if (tummyTr) Apply(*tummyTr);

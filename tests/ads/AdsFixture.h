@@ -7,8 +7,8 @@
 
 #include "ads/AdsManager.h"
 #include "ads/MyAdsSDK.h"
-#include "game/CoroutineActions.h"
-#include "platform/HouseAdsSdk.h"
+#include "game/base/CoroutineActions.h"
+#include "platform/sdk/HouseAdsSdk.h"
 #include "support/TestEngine.h"
 
 // The ads object as the start scene holds it (MyAdsSDK and AdsManager on one

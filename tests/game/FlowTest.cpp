@@ -15,13 +15,14 @@
 #include <vector>
 
 #include "game/GameApp.h"
+#include "platform/desktop/DesktopBackends.h"
 #include "game/GameManager.h"
 #include "game/GameTypes.h"
 #include "game/LevelOptionData.h"
 #include "game/MainData.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/ScriptRunner.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/headless/ScriptRunner.h"
 #include "support/ScratchDir.h"
 #include "support/TestEngine.h"
 
@@ -115,7 +116,7 @@ public:
         options.headless = true;
         options.dataDirectory = data;
         options.contentDirectory = content;
-        app = std::make_unique<GameApp>(options);
+        app = std::make_unique<GameApp>(options, backends);
         app->Start();
         PreferenceStore& store = app->engine().preferences();
         for (const auto& [key, value] : saved) store.SetInt(key, value);
@@ -136,6 +137,7 @@ public:
     }
 
     std::vector<std::string> log;
+    DesktopBackends backends;
     std::unique_ptr<GameApp> app;
     ScriptRunner* runner = nullptr;
 
@@ -234,7 +236,7 @@ TEST_P(TripledWeekReward, PaysThreeTimesTheRewardAfterTheVideo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AdModes, TripledWeekReward, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Manual" : "Auto"; });
+                         [](const auto& test) { return test.param ? "Manual" : "Auto"; });
 
 // ---------------------------------------------------------------------------
 // Game over and its recoveries
@@ -805,7 +807,8 @@ std::string CheckContent(const fs::path& content, int& status) {
     LaunchOptions options;
     options.checkContent = true;
     options.contentDirectory = content;
-    GameApp app(options);
+    DesktopBackends backends;
+    GameApp app(options, backends);
     ::testing::internal::CaptureStdout();
     status = app.CheckContent();
     return ::testing::internal::GetCapturedStdout();
@@ -854,6 +857,6 @@ const BrokenContent kBrokenContent[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ContentCheckTest, ::testing::ValuesIn(kBrokenContent),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

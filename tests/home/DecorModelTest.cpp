@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/CacheUtil.h"
+#include "game/base/CacheUtil.h"
 #include "game/Level.h"
 #include "home/HomeFixture.h"
 #include "home/HomeInstall.h"
@@ -73,7 +73,7 @@ TEST(DecorModel, TheNextDaysRoomShowsWhatTheSlotsName) {
 TEST(DecorModel, TheDecorationMenuRulesInOrder) {
     HomeFixture home;
     DecorBuyManager& decor = home.decor();
-    Level* level = LevelManager::Instance()->currentLevel;  // "Level 1(Clone)", level index 0
+    Level* level = LevelManager::Get().currentLevel;  // "Level 1(Clone)", level index 0
     ASSERT_EQ(level->sceneObject().name(), "Level 1(Clone)");
     struct Case {
         const char* what;
@@ -87,8 +87,15 @@ TEST(DecorModel, TheDecorationMenuRulesInOrder) {
     const Case cases[] = {
         {"every rule off", false, false, false, {"Level 1"}, 0, true, false, RoomEnum::Bath},
         {"a template name matches its clone", true, false, false, {"Level 1"}, -1, false, true, RoomEnum::Kitchen},
-        {"only the name with (Clone) matches", true, false, false, {"Level 1(Clone)", "Level 10", "Level"}, -1,
-         false, false, RoomEnum::Bath},
+        {"only the name with (Clone) matches",
+         true,
+         false,
+         false,
+         {"Level 1(Clone)", "Level 10", "Level"},
+         -1,
+         false,
+         false,
+         RoomEnum::Bath},
         {"the global level index", false, true, false, {}, 0, false, true, RoomEnum::Car},
         {"another index", false, true, false, {}, 3, false, false, RoomEnum::Bath},
         {"the level's own flag and room", false, false, true, {}, -1, true, true, RoomEnum::Bed},

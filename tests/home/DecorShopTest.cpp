@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "game/CacheUtil.h"
+#include "game/base/CacheUtil.h"
 #include "home/DecorBuyUI.h"
 #include "home/DecorItemUI.h"
 #include "home/DecorRoomCamera.h"
 #include "home/HomeFixture.h"
-#include "platform/Button.h"
-#include "platform/Camera.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/widgets/Button.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST(DecorShop, TheDecorateButtonShowsOnlyOnADayThatOffersIt) {
 TEST(DecorShop, ACategoryListsItsItemsInCatalogueOrderAndMarksItsButton) {
     HomeFixture home;
     OpenKitchenShop(home);
-    DecorBuyUI& shop = *DecorBuyUI::Instance();
+    DecorBuyUI& shop = DecorBuyUI::Get();
     EXPECT_TRUE(shop.isOpen());
     EXPECT_FALSE(home.FlagSet("ResultPanel"));
     // The shop sells the slots the room styles do not fill: the kitchen's clock and plant.
@@ -54,7 +54,8 @@ TEST(DecorShop, ACategoryListsItsItemsInCatalogueOrderAndMarksItsButton) {
         if (item->decorEnum == DecorEnum::five) expected.push_back(item->playerPrefString);
     EXPECT_EQ(expected.size(), 3u);
     EXPECT_EQ(CellItems(shop), expected);
-    for (std::size_t k = 0; k < shop.selectedSprites.size(); ++k) EXPECT_EQ(shop.selectedSprites[k]->activeSelf(), k == 1);
+    for (std::size_t k = 0; k < shop.selectedSprites.size(); ++k)
+        EXPECT_EQ(shop.selectedSprites[k]->activeSelf(), k == 1);
     // The owned, shown start item can only be looked at.
     home.Run("expect active DecorItem_Kitchen_E_Start/SelectedMarker");
     home.Run("expect inactive DecorItem_Kitchen_E_Start/SelectButton");

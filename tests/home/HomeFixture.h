@@ -13,7 +13,7 @@
 #include "home/DecorEntity.h"
 #include "home/RoomData.h"
 #include "home/UpgradeLocationsManager.h"
-#include "platform/Animator.h"
+#include "platform/widgets/Animator.h"
 #include "ui/PlayFixture.h"
 
 // The whole game with the home's managers at hand: the catalogue, the styles,
@@ -21,12 +21,16 @@
 // analytics events the game wrote.
 class HomeFixture : public PlayFixture {
 public:
-    explicit HomeFixture(const std::map<std::string, int>& stored = {}) : PlayFixture(stored) { Wait(0.5); }
+    // Starts once the loading screen is gone, as a player sees the start panel.
+    explicit HomeFixture(const std::map<std::string, int>& stored = {}) : PlayFixture(stored) {
+        for (int tick = 0; tick < 100 && app->engine().FindScene("Loading"); ++tick) Wait(0.1);
+        Wait(0.5);
+    }
 
-    DecorBuyManager& decor() { return *DecorBuyManager::Instance(); }
-    UpgradeLocationsManager& locations() { return *UpgradeLocationsManager::Instance(); }
+    DecorBuyManager& decor() { return DecorBuyManager::Get(); }
+    UpgradeLocationsManager& locations() { return UpgradeLocationsManager::Get(); }
     DecorData& Item(const std::string& key) {
-        DecorData* item = decor().Find(key);
+        DecorData* item = decor().FindItem(key);
         EXPECT_NE(item, nullptr) << key;
         return *item;
     }
@@ -47,7 +51,7 @@ public:
     // The placed object of an item in the live level's room.
     SceneObject* InLevel(const std::string& key) {
         std::vector<DecorEntity*> entities;
-        SceneObject* level = LevelManager::Instance()->m_currentLevel;
+        SceneObject* level = LevelManager::Get().m_currentLevel;
         if (!level) return nullptr;
         level->GetComponentsInChildren(entities, true);
         for (DecorEntity* entity : entities)
@@ -60,7 +64,7 @@ public:
     }
 
     void SetMoney(double money) {
-        MainData::Instance()->AddMoney(static_cast<int>(money - MainData::Instance()->money), 1, false, false);
+        MainData::Get().AddMoney(static_cast<int>(money - MainData::Get().money), 1, false, false);
     }
 
     // The analytics events of a name, with their parameters, as the service got them.

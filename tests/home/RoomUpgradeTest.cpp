@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "game/CacheUtil.h"
+#include "game/base/CacheUtil.h"
 #include "home/HomeFixture.h"
 #include "home/UpgradeLocationPanel.h"
-#include "platform/Button.h"
-#include "platform/ParticleSystem.h"
-#include "platform/TextLabel.h"
+#include "platform/scene3d/ParticleSystem.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/TextLabel.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -195,7 +195,7 @@ TEST(UpgradeBadge, TheStartPanelShowsItWhenAnUpgradeCanBePaidAsItOpens) {
 
 TEST(UpgradePanel, TheActionFollowsTheChosenStylesLevel) {
     HomeFixture home;
-    UpgradeLocationPanel& panel = *UIManager::Instance()->upgradeLocationPanel;
+    UpgradeLocationPanel& panel = *UIManager::Get().upgradeLocationPanel;
     home.Style("Living_Classic").SetStyleLevel(2);
     home.Style("Living_Modern").SetStyleLevel(3);
     home.SetMoney(0);
@@ -228,7 +228,7 @@ TEST(UpgradePanel, TheActionFollowsTheChosenStylesLevel) {
 
 TEST(UpgradePanel, AVideoStepShowsTheOldLevelUntilTheNextRefresh) {
     HomeFixture home;
-    UpgradeLocationPanel& panel = *UIManager::Instance()->upgradeLocationPanel;
+    UpgradeLocationPanel& panel = *UIManager::Get().upgradeLocationPanel;
     panel.ShowPanel();
     home.Wait(0.3);
     home.Run("tap BathroomChooseButton");

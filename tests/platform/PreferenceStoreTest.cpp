@@ -23,9 +23,9 @@
 #include <vector>
 
 #include "support/LogCapture.h"
-#include "platform/Log.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/SqlitePreferenceStore.h"
+#include "platform/engine/Log.h"
+#include "platform/store/MemoryPreferenceStore.h"
+#include "platform/store/SqlitePreferenceStore.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -401,9 +401,9 @@ TEST_P(SqlitePreferenceStoreDamageTest, KeepsTheBadFileAndRestoresTheLastFlush) 
 
 INSTANTIATE_TEST_SUITE_P(Damages, SqlitePreferenceStoreDamageTest,
                          ::testing::Combine(::testing::ValuesIn(kDamages), ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) ? "WithBackup" : "WithoutBackup");
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) +
+                                    (std::get<1>(test.param) ? "WithBackup" : "WithoutBackup");
                          });
 
 TEST(SqlitePreferenceStoreTest, DamagedBackupIsKeptAsideAndTheStoreStartsEmpty) {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "TempEngine.h"
-#include "game/CoroutineActions.h"
-#include "platform/JsonLinesAnalyticsSdk.h"
+#include "game/base/CoroutineActions.h"
+#include "platform/sdk/JsonLinesAnalyticsSdk.h"
 #include "services/MyAnalytics.h"
 
 namespace {

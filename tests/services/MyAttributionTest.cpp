@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "TempEngine.h"
-#include "platform/JsonLinesAttributionSdk.h"
+#include "platform/sdk/JsonLinesAttributionSdk.h"
 #include "services/MyAttribution.h"
 
 namespace {

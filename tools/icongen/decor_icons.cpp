@@ -19,15 +19,15 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/Camera.h"
-#include "platform/DesktopDeviceInfo.h"
-#include "platform/Engine.h"
-#include "platform/GlRenderer.h"
-#include "platform/Light.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/MeshRenderer.h"
-#include "platform/RenderTypes.h"
-#include "platform/SdlWindowBackend.h"
+#include "platform/desktop/DesktopDeviceInfo.h"
+#include "platform/desktop/SdlWindowBackend.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/scene3d/Light.h"
+#include "platform/scene3d/MeshRenderer.h"
+#include "platform/scene3d/RenderTypes.h"
+#include "platform/store/MemoryPreferenceStore.h"
 
 namespace {
 constexpr int kIconSize = 256;
@@ -83,8 +83,8 @@ bool SaveSquare(const std::vector<std::uint8_t>& pixels, glm::ivec2 size, const 
             std::copy(from, from + 3, to);
             to[3] = distance <= 6 ? 0 : 255;
         }
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(square.data(), side, side, 32, side * 4,
-                                                             SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* source =
+        SDL_CreateRGBSurfaceWithFormatFrom(square.data(), side, side, 32, side * 4, SDL_PIXELFORMAT_ABGR8888);
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, kIconSize, kIconSize, 32, SDL_PIXELFORMAT_ABGR8888);
     bool saved = false;
     if (source && icon) {

@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/GameApp.h"
-#include "platform/Canvas.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Engine.h"
-#include "platform/ParticleSystem.h"
-#include "platform/ScriptRunner.h"
-#include "platform/UiRect.h"
+#include "platform/engine/Installer.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene3d/ParticleSystem.h"
+#include "platform/headless/ScriptRunner.h"
+#include "platform/widgets/UiRect.h"
 #include "ui/camera/SwipeManager.h"
 #include "ui/effects/EffectsCoffeeManager.h"
 #include "ui/effects/EffectsManager.h"
@@ -63,7 +63,7 @@ Json EffectsState(Engine& engine) {
 bool EffectsCommand(Engine& engine, const ScriptRunner::Arguments& words, std::string& error) {
     const std::string verb = words.size() > 1 ? words[1] : "";
     if (verb == "coins") {
-        EffectsManager* coins = EffectsManager::Instance();
+        EffectsManager* coins = EffectsManager::Find();
         if (!coins) return (error = "no EffectsManager in the loaded scenes", false);
         if (words.size() > 2)
             coins->SpawnMoneyEffect3D(std::strtod(words[2].c_str(), nullptr));
@@ -78,7 +78,7 @@ bool EffectsCommand(Engine& engine, const ScriptRunner::Arguments& words, std::s
         return true;
     }
     if (verb == "levelcomplete") {
-        LevelCompleteExplosion* explosion = LevelCompleteExplosion::Instance();
+        LevelCompleteExplosion* explosion = LevelCompleteExplosion::Find();
         if (!explosion) return (error = "no LevelCompleteExplosion in the loaded scenes", false);
         explosion->PlayEffect();
         return true;
@@ -143,7 +143,7 @@ void RegisterEffectsTypes(ComponentRegistry& registry) {
     registry.Register<SwipeManager>();
 }
 
-void InstallEffects(GameApp& app) {
+void InstallEffects(Installer& app) {
     Engine& engine = app.engine();
     RegisterEffectsTypes(engine.registry());
     app.AddScriptInstaller([&engine](ScriptRunner& runner) {

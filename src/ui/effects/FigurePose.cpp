@@ -2,8 +2,8 @@
 
 #include "game/Level.h"
 #include "game/LevelManager.h"
-#include "platform/Animator.h"
-#include "platform/SceneObject.h"
+#include "platform/widgets/Animator.h"
+#include "platform/engine/SceneObject.h"
 
 namespace {
 // The rest angle of each arm about the figure's forward axis, kept by the figure's template.
@@ -15,7 +15,7 @@ void Turn(SceneObject* limb, glm::vec3 degrees) {
 
 SceneObject* LevelWoman() {
     if (!LevelManager::HasInstance()) return nullptr;
-    Level* level = LevelManager::Instance()->currentLevel;
+    Level* level = LevelManager::Get().currentLevel;
     if (!level || !level->womanAnimationController || level->womanAnimationController->IsDestroyed()) return nullptr;
     return &level->womanAnimationController->sceneObject();
 }

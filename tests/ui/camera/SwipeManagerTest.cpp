@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "platform/TouchInput.h"
+#include "platform/widgets/TouchInput.h"
 #include "support/TestEngine.h"
 #include "ui/camera/SwipeManager.h"
 
@@ -89,7 +89,7 @@ TEST_P(SwipeStrokeTest, RaisesTheGestureOfTheStrokeOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Strokes, SwipeStrokeTest, ::testing::ValuesIn(kStrokes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SwipeManager, AFingerSwipesOnlyOncePerTouchDown) {
     SwipeFixture fixture;
