@@ -8,17 +8,19 @@ cd "$(dirname "$0")/.."
 out="${1:-docs/screenshots}"
 game="${TENDRELL:-build/release/tendrell}"
 mkdir -p "$out"
-run() {  # script, language
+play() {  # script file, language
     local data
     data="$(mktemp -d)"
-    sed -e "s|OUT|$out|g" -e "s|LANG|$2|g" "tools/screenshots/$1.txt" |
+    # A test script marks its screenshots with "# screenshot NAME" comments.
+    sed -e "s|^# screenshot \(.*\)$|screenshot OUT/\1.png|" -e "s|OUT|$out|g" -e "s|LANG|$2|g" "$1" |
         "$game" --headless --render --data-dir "$data" --lang "$2" --script - >/dev/null
     rm -rf "$data"
 }
+run() { play "tools/screenshots/$1.txt" "$2"; }
 run first_day en
 run week_reward en
 run game_over en
 for language in ja ko ru zh-Hans; do run talk "$language"; done
 run home_rooms en
-run home_days en
+play tests/scripts/home_new_player.txt en
 echo "screenshots in $out"

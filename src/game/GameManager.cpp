@@ -218,7 +218,7 @@ void GameManager::NextLevel() {
         hud.ShowProgressBarPanel();
     }
     Levels().CreateLevel(data.currentLevel);
-    if (TutorialsManager* tutorials = TutorialsManager::Instance()) tutorials->StartLevel(data.currentLevel);
+    if (TutorialsManager* tutorials = TutorialsManager::Find()) tutorials->StartLevel(data.currentLevel);
 }
 
 void GameManager::StartSpecialLevel(const std::string& levelTemplate) {

@@ -60,35 +60,32 @@ bool ReadLocations(UpgradeLocationsManager& manager, const Json& value, Template
     return true;
 }
 
-bool ReadLevelRules(DecorBuyManager& manager, const Json& value, TemplateContext& context, std::string& error) {
-    if (!value.is_array()) return (error = "expected a list of {roomEnum, levelTemplates}", false);
-    manager.levelsWithDecorBuy.clear();
+// The two room-rule lists of the decoration menu: each entry a room and a list (of templates or of days).
+template <class Rule, class List>
+bool ReadRoomRules(std::vector<Rule>& rules, List Rule::*list, const char* listKey, const char* what,
+                   const Json& value, TemplateContext& context, std::string& error) {
+    if (!value.is_array()) return (error = std::string("expected a list of {roomEnum, ") + listKey + "}", false);
+    rules.clear();
     for (const Json& entry : value) {
-        DecorBuyManager::LevelsWithDecorBuy rule;
-        if (!entry.is_object() || !entry.contains("roomEnum") || !ReadRoom(rule.roomEnum, entry["roomEnum"], error))
+        Rule rule;
+        if (!entry.is_object() || !entry.contains("roomEnum"))
+            return (error = std::string("each entry needs a roomEnum and its ") + listKey, false);
+        if (!ReadRoom(rule.roomEnum, entry["roomEnum"], error)) return false;
+        if (entry.contains(listKey) && !ComponentRegistry::ReadValue(rule.*list, entry[listKey], context, what, error))
             return false;
-        if (entry.contains("levelTemplates") &&
-            !ComponentRegistry::ReadValue(rule.levelTemplates, entry["levelTemplates"], context, "levelsWithDecorBuy",
-                                          error))
-            return false;
-        manager.levelsWithDecorBuy.push_back(std::move(rule));
+        rules.push_back(std::move(rule));
     }
     return true;
 }
 
+bool ReadLevelRules(DecorBuyManager& manager, const Json& value, TemplateContext& context, std::string& error) {
+    return ReadRoomRules(manager.levelsWithDecorBuy, &DecorBuyManager::LevelsWithDecorBuy::levelTemplates,
+                         "levelTemplates", "levelsWithDecorBuy", value, context, error);
+}
+
 bool ReadIndexRules(DecorBuyManager& manager, const Json& value, TemplateContext& context, std::string& error) {
-    if (!value.is_array()) return (error = "expected a list of {roomEnum, levelIndexes}", false);
-    manager.indexesWithDecorBuy.clear();
-    for (const Json& entry : value) {
-        DecorBuyManager::IndexesWithDecorBuy rule;
-        if (!entry.is_object() || !entry.contains("roomEnum") || !ReadRoom(rule.roomEnum, entry["roomEnum"], error))
-            return false;
-        if (entry.contains("levelIndexes") && !ComponentRegistry::ReadValue(rule.levelIndexes, entry["levelIndexes"],
-                                                                            context, "indexesWithDecorBuy", error))
-            return false;
-        manager.indexesWithDecorBuy.push_back(std::move(rule));
-    }
-    return true;
+    return ReadRoomRules(manager.indexesWithDecorBuy, &DecorBuyManager::IndexesWithDecorBuy::levelIndexes,
+                         "levelIndexes", "indexesWithDecorBuy", value, context, error);
 }
 
 // What a tester reads of the home: every slot, what is owned, every style's

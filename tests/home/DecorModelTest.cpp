@@ -147,6 +147,45 @@ TEST(DecorModel, TheBuyEventNamesThePriceOrTheVideo) {
     EXPECT_EQ(home.State()["money"], 10);
 }
 
+TEST(DecorModel, TheRuleTablesReadFromTheScene) {
+    HomeFixture home;
+    TemplateLibrary& templates = home.app->engine().templates();
+    // Builds a detached manager from the given fields; null with the reader's error when they are refused.
+    auto build = [&templates](const std::string& fields, std::string& error) {
+        templates.Add("Test/Rules", nlohmann::json::parse(R"({"name": "Rules", "root": {"name": "Rules",
+            "components": [{"type": "DecorBuyManager", )" + fields + "}]}}"));
+        const Template* source = templates.Load("Test/Rules");
+        return source ? templates.Build(*source, error) : nullptr;
+    };
+    std::string error;
+    std::unique_ptr<SceneObject> built =
+        build(R"("levelsWithDecorBuy": [{"roomEnum": 1, "levelTemplates": ["Level 2", "Level 9"]}],
+                 "indexesWithDecorBuy": [{"roomEnum": 4, "levelIndexes": [3, 8]}, {"roomEnum": 0}])",
+              error);
+    ASSERT_TRUE(built) << error;
+    auto* manager = built->GetComponent<DecorBuyManager>();
+    ASSERT_EQ(manager->levelsWithDecorBuy.size(), 1u);
+    EXPECT_EQ(manager->levelsWithDecorBuy[0].roomEnum, RoomEnum::Kitchen);
+    EXPECT_EQ(manager->levelsWithDecorBuy[0].levelTemplates, (std::vector<std::string>{"Level 2", "Level 9"}));
+    ASSERT_EQ(manager->indexesWithDecorBuy.size(), 2u);
+    EXPECT_EQ(manager->indexesWithDecorBuy[0].roomEnum, RoomEnum::Car);
+    EXPECT_EQ(manager->indexesWithDecorBuy[0].levelIndexes, (std::vector<int>{3, 8}));
+    EXPECT_TRUE(manager->indexesWithDecorBuy[1].levelIndexes.empty());
+
+    const std::pair<const char*, const char*> refused[] = {
+        {R"("levelsWithDecorBuy": {"roomEnum": 1})", "expected a list of {roomEnum, levelTemplates}"},
+        {R"("indexesWithDecorBuy": [{"roomEnum": 5, "levelIndexes": [1]}])", "expected a room 0..4"},
+        {R"("indexesWithDecorBuy": [{"levelIndexes": [1]}])", "each entry needs a roomEnum and its levelIndexes"},
+        {R"("levelsWithDecorBuy": [7])", "each entry needs a roomEnum and its levelTemplates"},
+        {R"("indexesWithDecorBuy": [{"roomEnum": 2, "levelIndexes": "3"}])", "indexesWithDecorBuy"},
+    };
+    for (const auto& [fields, why] : refused) {
+        error.clear();
+        EXPECT_FALSE(build(fields, error)) << fields;
+        EXPECT_NE(error.find(why), std::string::npos) << fields << ": " << error;
+    }
+}
+
 TEST(DecorContent, EveryRecordHasItsModelIconNameAndPlace) {
     std::vector<std::string> errors;
     CheckHomeContent(TestEngine::AssetsDirectory(), errors);
