@@ -44,12 +44,12 @@ void DecorEntity::BeginCheck() {
 }
 
 void DecorEntity::Check() {
-    bool show = ShouldBeShown();
-    bool active = sceneObject().activeSelf();
-    if (show == active) return;
+    if (ShouldBeShown() == sceneObject().activeSelf()) return;
+    // The rule is read again when the delay ends: a change undone within the
+    // quarter second must not leave the slot showing what it no longer names.
     std::weak_ptr<bool> alive = alive_;
-    CoroutineActions::ExecuteAction(kCheckDelay, [this, alive, show] {
+    CoroutineActions::ExecuteAction(kCheckDelay, [this, alive] {
         if (alive.expired() || IsDestroyed()) return;
-        sceneObject().SetActive(show);
+        sceneObject().SetActive(ShouldBeShown());
     });
 }

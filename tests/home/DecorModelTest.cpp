@@ -55,6 +55,16 @@ TEST(DecorModel, ASelectionSwapsTheSlotsObjectsAQuarterSecondLater) {
     EXPECT_TRUE(home.ShownInLevel("Bath_A_Start"));
     EXPECT_FALSE(home.ShownInLevel("Bath_A_Modern"));
 
+    // Changing back within the quarter second: each change lands in order, so the slot ends as chosen last.
+    home.Item("Bath_A_Modern").Select();
+    DecorEntity::RaiseUpdateEvent();
+    home.Wait(0.1);
+    home.Item("Bath_A_Modern").Deselect();
+    DecorEntity::RaiseUpdateEvent();
+    home.Wait(0.5);
+    EXPECT_TRUE(home.ShownInLevel("Bath_A_Start"));
+    EXPECT_FALSE(home.ShownInLevel("Bath_A_Modern"));
+
     // A slot naming an item nobody places hides every object of the slot.
     CacheUtil::Set("Bathfirst", std::string("Gone"));
     DecorEntity::RaiseUpdateEvent();
