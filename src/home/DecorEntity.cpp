@@ -33,7 +33,7 @@ void DecorEntity::OnCreate() {
 }
 
 void DecorEntity::OnDestroy() {
-    if (GameManager::IsExitingGame) return;
+    if (GameManager::IsExitingGame.Get()) return;
     UpdateEvent().RemoveListener(listener_);
     if (decorData && decorData->inSceneEntity == this) decorData->inSceneEntity = nullptr;
 }
