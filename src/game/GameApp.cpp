@@ -11,6 +11,7 @@
 #include "services/MyAnalytics.h"
 #include "game/LevelData.h"
 #include "game/StoryDatabase.h"
+#include "home/HomeInstall.h"
 #include "localization/LocalizationInstall.h"
 #include "platform/engine/Backends.h"
 #include "platform/engine/Engine.h"
@@ -76,6 +77,7 @@ void GameApp::CreateEngine(std::unique_ptr<PreferenceStore> preferences) {
     InstallCamera(*this);
     InstallUi(*this);
     InstallWardrobe(*this);
+    InstallHome(*this);
     // Every analytics event carries the player's week, level and progression.
     MyAnalytics::SetStandardParametersSource(
         [] { return MainData::HasInstance() ? MainData::GetStandartParameters() : AnalyticsParameters{}; });
