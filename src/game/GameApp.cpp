@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "ads/AdsInstall.h"
+#include "content/ContentInstall.h"
 #include "game/GameScript.h"
 #include "game/GameTypes.h"
 #include "game/MainData.h"
@@ -67,6 +68,7 @@ void GameApp::CreateEngine(std::unique_ptr<PreferenceStore> preferences) {
     InstallAudio(*this);
     InstallAds(*this);
     InstallUi(*this);
+    InstallContent(*this);
     InstallGameScript(*this);
     // Every analytics event carries the player's week, level and progression.
     MyAnalytics::SetStandardParametersSource(

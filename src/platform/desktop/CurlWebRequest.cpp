@@ -33,12 +33,14 @@ void InitCurlOnce() {
 
 // What the curl callbacks fill in while the transfer runs on the worker.
 struct CurlWebRequest::Transfer {
-    Transfer(Response& filled, const Options& limits, const std::atomic<bool>& cancelledFlag)
-        : response(filled), options(limits), cancelled(cancelledFlag) {}
+    Transfer(Response& filled, const Options& limits, const std::atomic<bool>& cancelledFlag,
+             std::atomic<float>& progressShare)
+        : response(filled), options(limits), cancelled(cancelledFlag), progress(progressShare) {}
 
     Response& response;
     const Options& options;
     const std::atomic<bool>& cancelled;
+    std::atomic<float>& progress;
     std::size_t headerBytes = 0;
     std::string failure;  // set by a callback that stopped the transfer
 
@@ -76,8 +78,10 @@ struct CurlWebRequest::Transfer {
         return bytes;
     }
 
-    static int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-        return static_cast<Transfer*>(user)->cancelled.load() ? 1 : 0;
+    static int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+        auto& self = *static_cast<Transfer*>(user);
+        if (total > 0) self.progress.store(std::min(1.0f, static_cast<float>(now) / static_cast<float>(total)));
+        return self.cancelled.load() ? 1 : 0;
     }
 };
 
@@ -103,7 +107,7 @@ const WebRequest::Response& CurlWebRequest::response() const {
 }
 
 void CurlWebRequest::Run() {
-    Transfer transfer(response_, options_, cancelled_);
+    Transfer transfer(response_, options_, cancelled_, progress_);
     CURL* curl = curl_easy_init();
     if (!curl) {
         response_.error = "the HTTP client could not start";
@@ -116,9 +120,13 @@ void CurlWebRequest::Run() {
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals and worker threads do not mix
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options_.timeoutMillis);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options_.timeoutMillis);
+    if (options_.stallMillis > 0) {
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, std::max(1L, (options_.stallMillis + 999) / 1000));
+    }
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, options_.allowFileUrls ? "http,https,file" : "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");  // the body limit applies to the decoded bytes
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "Tendrell/" TENDRELL_VERSION);
@@ -134,6 +142,9 @@ void CurlWebRequest::Run() {
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response_.status);
     if (result == CURLE_OK) {
         response_.completed = true;
+        // A file read has no status line; a read that worked is an answer.
+        if (response_.status == 0 && url().starts_with("file://")) response_.status = 200;
+        progress_.store(1.0f);
     } else if (!transfer.failure.empty()) {
         response_.error = transfer.failure;
     } else if (result == CURLE_ABORTED_BY_CALLBACK) {

@@ -16,6 +16,7 @@ public:
 
     bool Poll() override;
     const Response& response() const override;
+    float progress() const override { return progress_.load(std::memory_order_relaxed); }
 
 private:
     struct Transfer;
@@ -25,6 +26,7 @@ private:
     Response response_;
     std::atomic<bool> done_{false};
     std::atomic<bool> cancelled_{false};
+    std::atomic<float> progress_{0.0f};
     std::thread worker_;  // last: it starts once everything above exists
 };
 

@@ -21,6 +21,9 @@ struct LaunchOptions {
     std::optional<std::string> script;  // a file, or "-" for standard input
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::string> remoteConfig;
+    std::optional<std::string> contentHost;       // --content-host: overrides the setting
+    std::filesystem::path contentHostFolder;      // the built-in host, served as file://
+    std::filesystem::path bundleDigests;          // the digests every bundle must match
 
     // Parses argv; on an error returns nothing and sets error.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& arguments, std::string& error);

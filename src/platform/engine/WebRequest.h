@@ -15,6 +15,12 @@ public:
     struct Options {
         long timeoutMillis = 10000;                 // the whole exchange, connection included
         std::size_t maxBodyBytes = 16u << 20;       // a longer body fails the request
+        // file:// addresses are read only when asked for (the game's own
+        // content folder); redirects never lead to one.
+        bool allowFileUrls = false;
+        // A transfer that moves no byte for this long fails (0: no such limit);
+        // long downloads set it instead of a short whole-exchange timeout.
+        long stallMillis = 0;
     };
     struct Response {
         // False when no complete answer arrived: no connection, timeout,
@@ -37,6 +43,8 @@ public:
     // True once the request has finished.
     virtual bool Poll() = 0;
     virtual const Response& response() const = 0;
+    // How much of the body has arrived, 0 to 1; 0 while the size is unknown.
+    virtual float progress() const = 0;
     const std::string& url() const { return url_; }
 
 protected:
