@@ -19,38 +19,34 @@
 using Json = nlohmann::json;
 
 namespace {
-Json BundleState() {
-    Json state = Json::object();
+// Flat fields, so a script can expect each one.
+void AddBundleState(Json& state) {
     ContentHost* host = ContentHost::Find();
-    state["host"] = host ? host->baseUrl() : "";
+    state["contentHost"] = host ? host->baseUrl() : "";
     Json stored = Json::array();
     for (int bundle = 0; bundle < LevelBundleTable::kCount; ++bundle)
         if (BundleFiles::Exists(BundleFiles::LevelBundlePath(LevelBundleTable::Name(bundle))))
             stored.push_back(LevelBundleTable::Name(bundle));
-    state["stored"] = stored;
+    state["storedBundles"] = stored;
     LevelManager* levels = LevelManager::Find();
     Json loaded = Json::array();
     if (levels)
         for (const auto& bundle : levels->allBundles) loaded.push_back(bundle->name());
-    state["loaded"] = loaded;
-    state["current"] = levels && levels->currentBundle ? levels->currentBundle->name() : "";
-    state["ignoreId"] = levels ? levels->ignoreId : -1;
-    state["isAllLoaded"] = levels && levels->isAllLoaded;
-    state["isLowMemory"] = levels && levels->isLowMemory;
-    return state;
+    state["loadedBundles"] = loaded;
+    state["currentBundle"] = levels && levels->currentBundle ? levels->currentBundle->name() : "";
+    state["bundlesAllLoaded"] = levels && levels->isAllLoaded;
+    state["bundlesLowMemory"] = levels && levels->isLowMemory;
 }
 
-Json ChapterState() {
-    Json state = Json::object();
-    state["stored"] = BundleFiles::Exists(BundleFiles::ChapterPath());
+void AddChapterState(Json& state) {
+    state["chapter2Stored"] = BundleFiles::Exists(BundleFiles::ChapterPath());
     Chapter2Manager* loader = Engine::Current().FindObjectOfType<Chapter2Manager>();
-    state["loader"] = loader ? Chapter2Manager::StepName(loader->step()) : "Closed";
-    state["fill"] = loader && loader->progressSlider ? loader->progressSlider->fillAmount : 0.0f;
-    state["caption"] = loader && loader->workDescriptionText ? loader->workDescriptionText->text : "";
+    state["chapter2Loader"] = loader ? Chapter2Manager::StepName(loader->step()) : "Closed";
+    state["chapter2Fill"] = loader && loader->progressSlider ? loader->progressSlider->fillAmount : 0.0f;
+    state["chapter2Caption"] = loader && loader->workDescriptionText ? loader->workDescriptionText->text : "";
     Chapter2Story* story = Engine::Current().FindObjectOfType<Chapter2Story>();
-    state["sceneOpen"] = story != nullptr;
-    state["line"] = story ? story->lineIndex() : -1;
-    return state;
+    state["chapter2SceneOpen"] = story != nullptr;
+    state["chapter2Line"] = story ? story->lineIndex() : -1;
 }
 }  // namespace
 
@@ -75,7 +71,7 @@ void InstallContent(Installer& app) {
     RegisterContentTypes(app.engine().registry());
     ContentHost::Install(app);
     app.AddScriptInstaller([](ScriptRunner& runner) {
-        runner.AddStateField("bundles", BundleState);
-        runner.AddStateField("chapter2", ChapterState);
+        runner.AddStateProvider(AddBundleState);
+        runner.AddStateProvider(AddChapterState);
     });
 }

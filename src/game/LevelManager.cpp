@@ -43,6 +43,12 @@ void LevelManager::OnFirstFrame() {
 void LevelManager::OnFrame() {
     std::erase_if(neededRuns_, [](auto& run) { return run->Step(); });
     std::erase_if(allRuns_, [](auto& run) { return run->Step(); });
+    // The saved day arrived in its bundle before the player saw it: build it
+    // again from there, behind the loading screen.
+    if (rebuildLiveLevel_ && neededRuns_.empty()) {
+        rebuildLiveLevel_ = false;
+        if (Engine::Current().FindScene("Loading")) CreateLevel(m_currentIndex);
+    }
 }
 
 void LevelManager::TryLoadNeededBundle() {
@@ -86,6 +92,7 @@ void LevelManager::UseBundleTemplate(int level, const std::string& libraryPath) 
     int index = level - 1;
     if (libraryPath.empty() || index < 0 || index >= slotCount()) return;
     m_levelTemplateList[index] = libraryPath;
+    if (index == m_currentIndex && m_currentLevel && liveFromIndex_) rebuildLiveLevel_ = true;
 }
 
 void LevelManager::EnsureBundleFor(int index) {
@@ -183,6 +190,7 @@ void LevelManager::CreateLevel(int index) {
         return;
     }
     Instantiate(levelTemplate, levelsParent ? &levelsParent->sceneObject() : nullptr);
+    liveFromIndex_ = true;
 }
 
 void LevelManager::CreateLevel(const std::string& levelTemplate) {
@@ -193,4 +201,5 @@ void LevelManager::CreateLevel(const std::string& levelTemplate) {
         DestroyCurrentLevel();
     }
     Instantiate(levelTemplate, nullptr);
+    liveFromIndex_ = false;
 }

@@ -50,6 +50,7 @@ public:
     static bool IsLastLevelOfWeek();
     // Starts the needed-bundle run (its first step runs at once).
     void TryLoadNeededBundle();
+    bool IsFetchingNeededBundle() const { return !neededRuns_.empty(); }
     // Starts the download-all run.
     void TryLoadAllLevels();
     // Keeps only the bundle in use; the slots of released bundles go back to
@@ -85,6 +86,8 @@ private:
     void ReleaseBundle(BundleLoad& bundle);
 
     int levelsCreated_ = 0;
+    bool liveFromIndex_ = false;    // the live level came from the list, not a bonus template
+    bool rebuildLiveLevel_ = false; // its slot changed while the loading screen still hides it
     std::vector<std::string> builtInTemplates_;
     std::vector<std::unique_ptr<NeededBundleRoutine>> neededRuns_;
     std::vector<std::unique_ptr<DownloadAllRoutine>> allRuns_;

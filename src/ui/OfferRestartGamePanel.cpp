@@ -14,8 +14,8 @@ void OfferRestartGamePanel::BuildLayout() {
     restartGame = &UiFactory::MakeButton(panel, "RestartGame", {140, top + 560, 800, 150}, ButtonStyle::Primary);
     UiFactory::Caption(panel, *restartGame, "RESTART GAME", ButtonStyle::Primary).sceneObject().SetName(
         "RestartGameButtonText");
-    chapter2 = &UiFactory::MakeButton(panel, "Chapter2", {140, top + 740, 800, 150}, ButtonStyle::Secondary);
-    UiFactory::Caption(panel, *chapter2, "CHAPTER 2", ButtonStyle::Secondary).sceneObject().SetName("Chapter2ButtonText");
+    chapter2 = &UiFactory::MakeButton(panel, "Chapter2Button", {140, top + 740, 800, 150}, ButtonStyle::Secondary);
+    UiFactory::Caption(panel, *chapter2, "CHAPTER 2", ButtonStyle::Secondary);
 }
 
 void OfferRestartGamePanel::InitButtons() {

@@ -55,7 +55,7 @@ std::string DesktopDeviceInfo::OperatingSystem() const {
 
 std::string DesktopDeviceInfo::AppVersion() const { return TENDRELL_VERSION; }
 
-bool DesktopDeviceInfo::IsNetworkReachable() const { return true; }
+bool DesktopDeviceInfo::IsNetworkReachable() const { return networkReachable_; }
 
 std::int64_t DesktopDeviceInfo::UnixMillis() const {
     if (options_.manualClockStartMillis) {

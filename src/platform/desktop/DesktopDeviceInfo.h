@@ -33,10 +33,13 @@ public:
     bool OpenUrl(const std::string& url) override;
 
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+    // Tests take the network away (a desktop cannot tell by itself).
+    void SetNetworkReachable(bool reachable) { networkReachable_ = reachable; }
     // "ko_KR.UTF-8" -> "ko-KR"; "zh_TW" -> "zh-TW"; "C" and "POSIX" -> "en".
     static std::string TagFromLocale(const std::string& locale);
 
 private:
     Options options_;
+    bool networkReachable_ = true;
     std::vector<std::string> openedUrls_;
 };
