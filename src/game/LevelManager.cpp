@@ -36,7 +36,8 @@ LevelManager::~LevelManager() = default;
 void LevelManager::OnFirstFrame() {
     // At start-up: the saved day's bundle first, then every other one is stored
     // for later days, so the game plays on offline once they are in.
-    TryLoadNeededBundle();
+    // The saved day's creation may have started the needed-bundle run already.
+    if (neededRuns_.empty()) TryLoadNeededBundle();
     TryLoadAllLevels();
 }
 
@@ -98,12 +99,13 @@ void LevelManager::UseBundleTemplate(int level, const std::string& libraryPath) 
 void LevelManager::EnsureBundleFor(int index) {
     int id = LevelBundleTable::HoldingIndex(index);
     if (id < 0 || m_levelTemplateList[index].starts_with("Bundles/")) return;
-    if (!BundleFiles::Exists(BundleFiles::LevelBundlePath(LevelBundleTable::Name(id)))) {
+    bool stored = BundleFiles::Exists(BundleFiles::LevelBundlePath(LevelBundleTable::Name(id)));
+    std::shared_ptr<BundleLoad> bundle = stored ? OpenStoredBundle(id) : nullptr;
+    if (!bundle) {
+        // Not stored, or deleted just now as unusable: fetch it for later.
         if (neededRuns_.empty()) TryLoadNeededBundle();
         return;
     }
-    std::shared_ptr<BundleLoad> bundle = OpenStoredBundle(id);
-    if (!bundle) return;
     int first = LevelBundleTable::FirstLevel(id);
     for (int level = first; level < first + LevelBundleTable::kLevelsPerBundle; ++level)
         UseBundleTemplate(level, bundle->LoadLevelTemplate(level));
