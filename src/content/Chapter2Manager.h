@@ -6,7 +6,7 @@
 #include <string>
 
 #include "content/BundleDownload.h"
-#include "game/Manager.h"
+#include "game/base/Manager.h"
 
 class Animator;
 class BundleLoad;

@@ -1,7 +1,7 @@
 #include "content/Chapter2Story.h"
 
-#include "game/SaveKeys.h"
-#include "game/Utility.h"
+#include "game/base/SaveKeys.h"
+#include "game/base/Utility.h"
 #include "localization/LocalizationDatabase.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"

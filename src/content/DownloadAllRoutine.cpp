@@ -3,7 +3,7 @@
 #include "content/BundleFiles.h"
 #include "content/LevelBundleTable.h"
 #include "game/LevelManager.h"
-#include "game/SaveKeys.h"
+#include "game/base/SaveKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 

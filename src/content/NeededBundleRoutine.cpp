@@ -4,7 +4,7 @@
 #include "content/BundleLoad.h"
 #include "content/LevelBundleTable.h"
 #include "game/LevelManager.h"
-#include "game/SaveKeys.h"
+#include "game/base/SaveKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 

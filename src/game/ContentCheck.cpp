@@ -6,7 +6,7 @@
 #include "game/Level.h"
 #include "game/StoryDatabase.h"
 #include "game/WorkLevels.h"
-#include "game/game_types.h"
+#include "game/base/game_types.h"
 #include "platform/engine/Engine.h"
 
 namespace {

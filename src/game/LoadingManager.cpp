@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/CollectorScript.h"
-#include "game/CoroutineActions.h"
 #include "game/LevelManager.h"
+#include "game/base/CoroutineActions.h"
 #include "platform/widgets/Image.h"
 
 namespace {

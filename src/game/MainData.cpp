@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "ads/MyAdsSDK.h"
-#include "game/CacheUtil.h"
-#include "game/DLog.h"
+#include "game/base/CacheUtil.h"
+#include "game/base/DLog.h"
 #include "game/LevelData.h"
 #include "game/LoadData.h"
-#include "game/SaveKeys.h"
-#include "game/Utility.h"
+#include "game/base/SaveKeys.h"
+#include "game/base/Utility.h"
 #include "ui/UIManager.h"
 
 namespace {

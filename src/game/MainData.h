@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Manager.h"
+#include "game/base/Manager.h"
 #include "services/AnalyticsParameters.h"
 
 // The player's progress: money, level, week, the three stats and the baby.

@@ -1,4 +1,4 @@
-#include "game/DLog.h"
+#include "game/base/DLog.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/Manager.h"
+#include "game/base/Manager.h"
 
 // A handle to a running task, only needed to stop it; 0 is "none".
 struct TaskHandle {

@@ -6,8 +6,8 @@
 
 #include <glm/glm.hpp>
 
-#include "game/DLogValue.h"
-#include "game/Manager.h"
+#include "game/base/DLogValue.h"
+#include "game/base/Manager.h"
 
 // The coloured debug log: every line is wrapped in "<color=NAME>...</color>"
 // and written to the game's log. Managers write through it only while their

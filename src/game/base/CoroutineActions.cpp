@@ -1,4 +1,4 @@
-#include "game/CoroutineActions.h"
+#include "game/base/CoroutineActions.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/CoroutineActions.h"
+#include "game/base/CoroutineActions.h"
 #include "support/TestEngine.h"
 
 namespace {

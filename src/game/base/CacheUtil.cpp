@@ -1,4 +1,4 @@
-#include "game/CacheUtil.h"
+#include "game/base/CacheUtil.h"
 
 #include "platform/engine/EngineStatic.h"
 

@@ -2,8 +2,8 @@
 
 #include "game/CollectorScript.h"
 #include "game/DataTypes.h"
-#include "game/DLog.h"
-#include "game/Manager.h"
+#include "game/base/DLog.h"
+#include "game/base/Manager.h"
 #include "support/TestEngine.h"
 
 namespace {

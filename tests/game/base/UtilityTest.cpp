@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/Utility.h"
+#include "game/base/Utility.h"
 #include "support/TestEngine.h"
 
 TEST(UtilityTest, FormatKShowsShortNotation) {

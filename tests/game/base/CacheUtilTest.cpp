@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/CacheUtil.h"
+#include "game/base/CacheUtil.h"
 #include "support/TestEngine.h"
 
 TEST(CacheUtilTest, CachedReadsIgnoreLaterDirectWrites) {
