@@ -108,7 +108,6 @@ bool BundleLoad::PrepareScene(const std::string& entry, std::string& sceneName, 
         Log::Error("Scene " + where + ": " + buildError);
         return false;
     });
-    scenes_.push_back(sceneName);
     return true;
 }
 

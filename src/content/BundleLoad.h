@@ -43,5 +43,4 @@ private:
     std::string name_;
     std::unique_ptr<ContentArchive> archive_;
     std::vector<std::string> templates_;  // library paths added
-    std::vector<std::string> scenes_;     // scene names registered
 };

@@ -15,8 +15,6 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/TextLabel.h"
 
-std::array<std::string, 1> Chapter2Manager::toLoadUrls;
-
 namespace {
 // The bar is full when the platform reports 90 %.
 constexpr float kFullAt = 0.9f;

@@ -32,7 +32,9 @@ public:
     TextLabel* workDescriptionText = nullptr;
     Animator* connectionAnimator = nullptr;
     Button* connectionButton = nullptr;
-    static std::array<std::string, 1> toLoadUrls;
+    // The chapter's download address, filled from the content host at the
+    // first frame (one per engine: a member, not a static).
+    std::array<std::string, 1> toLoadUrls;
 
     Chapter2Manager();
     ~Chapter2Manager() override;
