@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tendrell needs to build, run and test.
 # Fast when everything is already there: it only calls apt-get for missing packages.
+# With --peers it also installs what bench/peers.sh compares the game with.
 set -euo pipefail
 
 PACKAGES=(
@@ -11,6 +12,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev libcpp-httplib-dev
   fonts-dejavu-core fonts-noto-cjk
 )
+if [ "${1:-}" = "--peers" ]; then
+  PACKAGES+=(xvfb time love godot3)
+fi
 
 missing=()
 for package in "${PACKAGES[@]}"; do
