@@ -1,5 +1,6 @@
 #include "content/ContentHost.h"
 
+#include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
