@@ -87,6 +87,7 @@ void AddBundleState(Json& state) {
         for (const auto& bundle : levels->allBundles) loaded.push_back(bundle->name());
     state["loadedBundles"] = loaded;
     state["currentBundle"] = levels && levels->currentBundle ? levels->currentBundle->name() : "";
+    state["levelTemplate"] = levels ? levels->currentTemplatePath() : "";
     state["bundlesAllLoaded"] = levels && levels->isAllLoaded;
     state["bundlesLowMemory"] = levels && levels->isLowMemory;
 }

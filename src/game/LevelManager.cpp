@@ -163,6 +163,7 @@ bool LevelManager::TemplateFlag(const std::string& levelTemplate, const char* fi
 void LevelManager::Instantiate(const std::string& levelTemplate, SceneObject* parent) {
     currentLevel = nullptr;
     ++levelsCreated_;
+    currentTemplate_ = levelTemplate;
     m_currentLevel = levelTemplate.empty() ? nullptr : Engine::Current().templates().Instantiate(levelTemplate, parent);
     if (!m_currentLevel) {
         Log::Error("Level template \"" + levelTemplate + "\" could not be created");

@@ -74,6 +74,8 @@ public:
     // Counts the levels created; a level's timers compare it to know the
     // level they belong to is still the one played.
     int levelsCreated() const { return levelsCreated_; }
+    // The library path of the template the live level was built from.
+    const std::string& currentTemplatePath() const { return currentTemplate_; }
 
 protected:
     void OnFirstFrame() override;
@@ -86,6 +88,7 @@ private:
     void ReleaseBundle(BundleLoad& bundle);
 
     int levelsCreated_ = 0;
+    std::string currentTemplate_;
     bool liveFromIndex_ = false;    // the live level came from the list, not a bonus template
     bool rebuildLiveLevel_ = false; // its slot changed while the loading screen still hides it
     std::vector<std::string> builtInTemplates_;

@@ -13,6 +13,9 @@ namespace {
 using Json = nlohmann::json;
 constexpr const char* kBundle0 = "level_31-42";
 const std::map<std::string, int> kAtLevel35 = {{"currentLevel", 34}, {"currentWeek", 11}};
+// The day of level 35 as the bundle brings it, and as the game has it built in.
+constexpr const char* kFromBundle = "Bundles/level_31-42/Level 35";
+constexpr const char* kBuiltIn = "Levels/Level 35";
 
 bool Has(const Json& list, const std::string& name) {
     for (const auto& item : list)
@@ -28,10 +31,10 @@ TEST(LevelBundles, AFreshSaveAtLevel35PlaysItFromBundle0) {
     ASSERT_TRUE(game.UntilPlaying());
     Json state = game.State();
     EXPECT_EQ(state["levelIndex"], 34);
-    EXPECT_EQ(state["levelName"], "Level 35(Clone)");
+    EXPECT_EQ(state["levelTemplate"], kFromBundle);
     EXPECT_EQ(state["currentBundle"], kBundle0);
     EXPECT_TRUE(Has(state["loadedBundles"], kBundle0));
-    EXPECT_EQ(LevelManager::Get().m_levelTemplateList[34], "Bundles/level_31-42/Level 35");
+    EXPECT_EQ(LevelManager::Get().m_levelTemplateList[34], kFromBundle);
     EXPECT_EQ(BundleFixture::ReadFile(game.BundlePath(kBundle0)), game.files[kBundle0]);
     for (const char* line : {"Current level: 34", "count: 31, ignoreId 0", "File not exist at ", "Success",
                              "Saved Data to: "})
@@ -51,7 +54,7 @@ TEST(LevelBundles, ACorruptedStoredBundleIsFetchedAgain) {
     game.Start(kAtLevel35);
     ASSERT_TRUE(game.UntilPlaying());
     EXPECT_TRUE(game.Logged("The stored bundle level_31-42 is not used (its SHA-256 does not match)"));
-    EXPECT_EQ(game.State()["levelName"], "Level 35(Clone)");
+    EXPECT_EQ(game.State()["levelTemplate"], kFromBundle);
     EXPECT_EQ(BundleFixture::ReadFile(game.BundlePath(kBundle0)), game.files[kBundle0]);
 }
 
@@ -72,7 +75,7 @@ TEST(LevelBundles, HostFaultsStoreNothingAndTheNextStartFetchesAgain) {
         ASSERT_TRUE(game.Until([&] { return game.State()["bundlesAllLoaded"] == true; }));
         EXPECT_TRUE(game.Logged(logged));
         Json state = game.State();
-        EXPECT_EQ(state["levelName"], "Level 11(Clone)");  // the built-in template of that slot
+        EXPECT_EQ(state["levelTemplate"], kBuiltIn);
         EXPECT_EQ(state["storedBundles"], Json::array());
         EXPECT_EQ(state["loadedBundles"], Json::array());
         EXPECT_TRUE(game.StrayFiles().empty()) << game.StrayFiles().front();
@@ -81,7 +84,7 @@ TEST(LevelBundles, HostFaultsStoreNothingAndTheNextStartFetchesAgain) {
         game.serve = BundleFixture::Serve::Ok;
         game.Start(kAtLevel35);
         ASSERT_TRUE(game.UntilPlaying());
-        EXPECT_EQ(game.State()["levelName"], "Level 35(Clone)");
+        EXPECT_EQ(game.State()["levelTemplate"], kFromBundle);
     }
 }
 
@@ -93,13 +96,13 @@ TEST(LevelBundles, AStalledDownloadDoesNotHoldTheGameOrSwapTheDay) {
     game.serve = BundleFixture::Serve::HoldHalfway;
     game.Start(kAtLevel35);
     ASSERT_TRUE(game.UntilPlaying());
-    EXPECT_EQ(game.State()["levelName"], "Level 11(Clone)");
+    EXPECT_EQ(game.State()["levelTemplate"], kBuiltIn);
     EXPECT_EQ(game.State()["storedBundles"], Json::array());
     game.server.Release();
     ASSERT_TRUE(game.Until([&] { return Has(game.State()["loadedBundles"], kBundle0); }));
     ASSERT_TRUE(game.Until([&] { return LevelManager::Get().m_levelTemplateList[41].starts_with("Bundles/"); }));
-    EXPECT_EQ(game.State()["levelName"], "Level 11(Clone)");
-    EXPECT_EQ(LevelManager::Get().m_levelTemplateList[34], "Bundles/level_31-42/Level 35");
+    EXPECT_EQ(game.State()["levelTemplate"], kBuiltIn);
+    EXPECT_EQ(LevelManager::Get().m_levelTemplateList[34], kFromBundle);
 }
 
 TEST(LevelBundles, WithEveryBundleStoredNothingIsRequested) {
@@ -114,7 +117,7 @@ TEST(LevelBundles, WithEveryBundleStoredNothingIsRequested) {
     ASSERT_TRUE(game.UntilPlaying());
     ASSERT_TRUE(game.Until([&] { return game.State()["bundlesAllLoaded"] == true; }));
     EXPECT_EQ(game.requests.load(), 0);
-    EXPECT_EQ(game.State()["levelName"], "Level 35(Clone)");
+    EXPECT_EQ(game.State()["levelTemplate"], kFromBundle);
 }
 
 // Low memory keeps the bundle in use; the slots of the others go back to the
@@ -126,19 +129,19 @@ TEST(LevelBundles, LowMemoryKeepsOnlyTheBundleInUse) {
     ASSERT_TRUE(game.Until([&] { return game.State()["bundlesAllLoaded"] == true; }));
     game.Run("dev day 45");  // level 46, in the second bundle
     Json state = game.State();
-    EXPECT_EQ(state["levelName"], "Level 46(Clone)");
+    EXPECT_EQ(state["levelTemplate"], "Bundles/level_43-54/Level 46");
     EXPECT_EQ(state["loadedBundles"], Json::array({"level_31-42", "level_43-54"}));
     game.Run("app low-memory");
     state = game.State();
     EXPECT_EQ(state["bundlesLowMemory"], true);
     EXPECT_EQ(state["loadedBundles"], Json::array({"level_43-54"}));
     LevelManager& levels = LevelManager::Get();
-    EXPECT_EQ(levels.m_levelTemplateList[34], "Levels/Level 11");
+    EXPECT_EQ(levels.m_levelTemplateList[34], kBuiltIn);
     EXPECT_EQ(levels.m_levelTemplateList[45], "Bundles/level_43-54/Level 46");
     EXPECT_FALSE(Engine::Current().templates().Exists("Bundles/level_31-42/Level 35"));
     // A released bundle loads again from its stored file when its day comes.
     game.Run("dev day 34");
-    EXPECT_EQ(game.State()["levelName"], "Level 35(Clone)");
+    EXPECT_EQ(game.State()["levelTemplate"], kFromBundle);
 }
 
 // Hostile stored bundles that even carry the shipped digest are refused by
@@ -164,7 +167,7 @@ TEST(LevelBundles, HostileStoredBundlesAreRefusedAndDeleted) {
         ASSERT_TRUE(game.UntilPlaying());
         EXPECT_TRUE(game.Logged("The stored bundle level_31-42 is not used"));
         Json state = game.State();
-        EXPECT_EQ(state["levelName"], "Level 11(Clone)");
+        EXPECT_EQ(state["levelTemplate"], kBuiltIn);
         EXPECT_FALSE(Has(state["loadedBundles"], kBundle0));
         for (const auto& stray : game.StrayFiles()) EXPECT_EQ(stray, "shipped-digests.json");
         EXPECT_FALSE(std::filesystem::exists("/tmp/evil.txt"));
@@ -178,7 +181,7 @@ TEST(LevelBundles, AFolderInTheBundlesPlaceIsRemovedAndTheBundleFetched) {
     ASSERT_TRUE(game.UntilPlaying());
     EXPECT_TRUE(game.Logged("(not a regular file)"));
     EXPECT_TRUE(std::filesystem::is_regular_file(game.BundlePath(kBundle0)));
-    EXPECT_EQ(game.State()["levelName"], "Level 35(Clone)");
+    EXPECT_EQ(game.State()["levelTemplate"], kFromBundle);
 }
 
 // A full disk: the write fails, the two warnings are logged, and neither the
