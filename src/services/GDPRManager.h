@@ -30,9 +30,12 @@ public:
     float timer = 0.0f;
     bool isNeedCheck = false;
     // Compared with the lower-cased code of the lookup.
-    std::vector<std::string> gdprCountries = {"at", "be", "bg", "hr", "cy", "cz", "dk", "ee", "fi", "fr",
-                                              "de", "el", "hu", "ie", "it", "lv", "lt", "lu", "mt", "nl",
-                                              "po", "pt", "ro", "sk", "si", "es", "sw", "gb"};
+    // "el", "po" and "sw" are the names the list always had; the location
+    // service answers Greece, Poland and Sweden as "GR", "PL" and "SE", so
+    // those are listed as well.
+    std::vector<std::string> gdprCountries = {"at", "be", "bg", "hr", "cy", "cz", "dk", "ee", "fi", "fr", "de",
+                                              "el", "gr", "hu", "ie", "it", "lv", "lt", "lu", "mt", "nl", "po",
+                                              "pl", "pt", "ro", "sk", "si", "es", "sw", "se", "gb"};
 
     static bool IsReady() { return GeolocationManager::IsReady(); }
     void Initialize();

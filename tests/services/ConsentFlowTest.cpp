@@ -46,6 +46,7 @@ TEST_F(ConsentFlowTest, TheCountryDecidesWhetherThePanelComesBeforeLoading) {
     };
     const Case cases[] = {
         {"de", true, true, "DE"},     // on the consent list, kept in capitals as received
+        {"pl", true, true, "PL"},     // answered with its ISO code, not the list's old "po"
         {"us", true, false, "US"},    // elsewhere, loading goes on at once
         {"nocode", true, false, ""},  // an answer without a code is not on the list
         {"us", false, true, "US"},    // no network: the panel, whatever the country

@@ -43,6 +43,7 @@ public:
         };
         routes.Get("/de/json/", json(R"({"status":"success","country":"Germany","countryCode":"DE"})"));
         routes.Get("/us/json/", json(R"({"status":"success","country":"United States","countryCode":"US"})"));
+        routes.Get("/pl/json/", json(R"({"status":"success","country":"Poland","countryCode":"PL"})"));
         routes.Get("/nocode/json/", json(R"({"status":"success","country":"Atlantis"})"));
         routes.Get("/bad/json/", json("<html>not json</html>"));
         routes.Get("/error/json/", [](const httplib::Request&, httplib::Response& answer) {

@@ -50,8 +50,8 @@ protected:
         settings = owned.get();
         test.engine->Provide(std::move(owned));
     }
-    TimeManager& Start(const std::string& host = "") {
-        settings->timeHost = host;
+    TimeManager& Start(const std::string& timeHost = "") {
+        settings->timeHost = timeHost;
         time = test.scene->CreateRoot("TimeManager")->AddComponent<TimeManager>();
         return *time;
     }
