@@ -48,7 +48,7 @@ void JsonLinesAnalyticsSdk::LogAppEvent(const std::string& name, std::optional<d
     Append(std::move(line));
 }
 
-void JsonLinesAnalyticsSdk::Append(nlohmann::ordered_json line) {
+void JsonLinesAnalyticsSdk::Append(const nlohmann::ordered_json& line) {
     std::ofstream out(file_, std::ios::app);
     if (out) out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     if (out) return;
