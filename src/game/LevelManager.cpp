@@ -5,6 +5,8 @@
 #include "game/GameManager.h"
 #include "game/MainData.h"
 #include "game/WorkLevels.h"
+#include "wardrobe/HairHatManager.h"
+#include "home/DecorRoomCamera.h"
 
 void LevelManager::Initialize() {
     if (m_levelTemplateList.empty() || m_levelTemplateList.front().empty()) {
@@ -49,11 +51,14 @@ void LevelManager::Instantiate(const std::string& levelTemplate, SceneObject* pa
     ++levelsCreated_;
     m_currentLevel = levelTemplate.empty() ? nullptr : Engine::Current().templates().Instantiate(levelTemplate, parent);
     if (!m_currentLevel) {
+        DecorRoomCamera::SetCurrent(nullptr);
         Log::Error("Level template \"" + levelTemplate + "\" could not be created");
         return;
     }
     currentLevel = m_currentLevel->GetComponent<Level>();
     if (!currentLevel) Log::Error("Level template \"" + levelTemplate + "\" has no Level on its root");
+    if (HairHatManager* head = HairHatManager::Find()) head->OnLevelLoaded_ApplyCurrentHatAndHair();
+    DecorRoomCamera::SetCurrent(m_currentLevel->GetComponentInChildren<DecorRoomCamera>(true));
 }
 
 void LevelManager::CreateLevel(int index) {
