@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "ads/AdsInstall.h"
+#include "content/ContentInstall.h"
 #include "game/GameScript.h"
 #include "game/GameInstall.h"
 #include "ui/camera/CameraInstall.h"
@@ -78,6 +79,7 @@ void GameApp::CreateEngine(std::unique_ptr<PreferenceStore> preferences) {
     InstallUi(*this);
     InstallWardrobe(*this);
     InstallHome(*this);
+    InstallContent(*this);
     // Every analytics event carries the player's week, level and progression.
     MyAnalytics::SetStandardParametersSource(
         [] { return MainData::HasInstance() ? MainData::GetStandartParameters() : AnalyticsParameters{}; });

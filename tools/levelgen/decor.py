@@ -595,8 +595,8 @@ NAMES = {
 }
 STYLE_WORDS = {
     "Start": ["", "", "", "", "", "", "", "", ""],
-    "Classic": ["Classic", "クラシック", "классика", "经典", "經典", "classique", "klassisch", "clásico", "클래식"],
-    "Modern": ["Modern", "モダン", "модерн", "现代", "現代", "moderne", "modern", "moderno", "모던"],
+    "Classic": ["Classic", "クラシック", "классика", "经典", "經典", "classique", "Klassik", "clásico", "클래식"],
+    "Modern": ["Modern", "モダン", "модерн", "现代", "現代", "moderne", "Modern", "moderno", "모던"],
     "Bohemian": ["Boho", "ボヘミアン", "бохо", "波西米亚", "波西米亞", "bohème", "Boho", "bohemio", "보헤미안"],
 }
 
@@ -611,9 +611,9 @@ def item_name(room, slot, look):
             out.append(word)
         elif i in (1, 3, 4, 8):  # the look comes first, as these languages put it
             out.append(style[i] + ("" if i in (3, 4) else " ") + word)
-        elif i in (0, 6):
-            out.append(style[i] + " " + (word if i == 0 or look == "Bohemian" else word.lower()))
-        else:
+        elif i == 0:
+            out.append(style[i] + " " + word)
+        else:  # German "Sofa Klassik": the look is a name after the noun, so no adjective ending is needed
             out.append(word + " " + style[i])
     return out
 
