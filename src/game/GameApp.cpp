@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "ads/AdsInstall.h"
+#include "content/ContentInstall.h"
 #include "game/GameScript.h"
 #include "game/GameInstall.h"
 #include "ui/camera/CameraInstall.h"
@@ -11,6 +12,7 @@
 #include "services/MyAnalytics.h"
 #include "game/LevelData.h"
 #include "game/StoryDatabase.h"
+#include "home/HomeInstall.h"
 #include "localization/LocalizationInstall.h"
 #include "platform/engine/Backends.h"
 #include "platform/engine/Engine.h"
@@ -76,6 +78,8 @@ void GameApp::CreateEngine(std::unique_ptr<PreferenceStore> preferences) {
     InstallCamera(*this);
     InstallUi(*this);
     InstallWardrobe(*this);
+    InstallHome(*this);
+    InstallContent(*this);
     // Every analytics event carries the player's week, level and progression.
     MyAnalytics::SetStandardParametersSource(
         [] { return MainData::HasInstance() ? MainData::GetStandartParameters() : AnalyticsParameters{}; });

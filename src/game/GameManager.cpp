@@ -10,6 +10,7 @@
 #include "game/base/DLog.h"
 #include "game/LevelManager.h"
 #include "game/MainData.h"
+#include "game/TutorialsManager.h"
 #include "services/MyAnalytics.h"
 #include "services/MyAttribution.h"
 #include "platform/widgets/TextLabel.h"
@@ -216,6 +217,7 @@ void GameManager::NextLevel() {
         hud.ShowProgressBarPanel();
     }
     Levels().CreateLevel(data.currentLevel);
+    if (TutorialsManager* tutorials = TutorialsManager::Find()) tutorials->StartLevel(data.currentLevel);
 }
 
 void GameManager::StartSpecialLevel(const std::string& levelTemplate) {

@@ -2,7 +2,9 @@
 
 #include "game/Level.h"
 #include "game/LevelManager.h"
+#include "home/UpgradeLocationsManager.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
 #include "platform/engine/Log.h"
 #include "ui/ProgressTrimesterPanel.h"
 #include "ui/UIManager.h"
@@ -23,6 +25,26 @@ void StartPanel::BuildLayout() {
     toDressModeButton = &UiFactory::MakeButton(panel, "DressButton", {60, 1750, 460, 130}, ButtonStyle::Secondary);
     UiFactory::Icon(toDressModeButton->sceneObject(), "DressIcon", {30, 25, 80, 80}, "shop", Palette::rose);
     UiFactory::Caption(panel, *toDressModeButton, "WARDROBE", ButtonStyle::Secondary, 100);
+    BuildUpgradeButton(panel);
+}
+
+void StartPanel::BuildUpgradeButton(SceneObject& panel) {
+    toUpgradeLocationsModeButton = &UiFactory::MakeButton(panel, "ToUpgradeButton", {40, 1550, 180, 180},
+                                                          ButtonStyle::Secondary);
+    SceneObject& button = toUpgradeLocationsModeButton->sceneObject();
+    UiFactory::Icon(button, "HomeIcon", {40, 30, 100, 100}, "home", Palette::plum);
+    UiFactory::Label(button, "ToUpgradeButtonText", {0, 124, 180, 50}, "UPGRADE", 30, Palette::plum, true);
+    Image& badge = UiFactory::Panel(panel, "UpgradeNotifi", {176, 1536, 60, 60}, Palette::coral, 30);
+    badge.raycastTarget = false;
+    UiFactory::Label(badge.sceneObject(), "UpgradeNotifiText", {0, 0, 60, 60}, "!", 44, Palette::white, true);
+    notifi = &badge.sceneObject();
+}
+
+void StartPanel::ToUpgradeMode() {
+    HidePanel();
+    if (CameraController* camera = CameraController::Find()) camera->ToUpgrade();
+    UIManager::Get().ShowUpgradeLocationPanel();
+    if (UpgradeLocationsManager* locations = UpgradeLocationsManager::Find()) locations->SetLocation(0);
 }
 
 void StartPanel::InitButtons() {
@@ -30,6 +52,8 @@ void StartPanel::InitButtons() {
     startButton->onClick.AddListener([this] { Play(); });
     toDressModeButton->onClick.RemoveAllListeners();
     toDressModeButton->onClick.AddListener([this] { ToDressMode(); });
+    toUpgradeLocationsModeButton->onClick.RemoveAllListeners();
+    toUpgradeLocationsModeButton->onClick.AddListener([this] { ToUpgradeMode(); });
 }
 
 void StartPanel::UpdateInfo() {
@@ -38,6 +62,9 @@ void StartPanel::UpdateInfo() {
     hud->HideCoinsPanel();
     hud->HideProgressBarPanel();
     hud->ShowSettingsButton();
+    notifi->SetActive(false);
+    if (UpgradeLocationsManager* locations = UpgradeLocationsManager::Find())
+        notifi->SetActive(locations->IsCanBuyNewUgprade());
     trimesterPanel->UpdateProgressBar();
 }
 

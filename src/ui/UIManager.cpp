@@ -8,6 +8,8 @@
 #include "game/GameManager.h"
 #include "game/LevelData.h"
 #include "game/MainData.h"
+#include "home/DecorBuyUI.h"
+#include "home/UpgradeLocationPanel.h"
 #include "platform/widgets/Animator.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -118,7 +120,7 @@ void UIManager::OnFrame() {
 
 void UIManager::UpdateUI(const LevelData& levelData) {
     LogName("UpdateUI");
-    if (levelData.options.size() > 0) SetButtonText(hud_.option1Button, WithBabyName(levelData.options[0].OptionText()));
+    if (!levelData.options.empty()) SetButtonText(hud_.option1Button, WithBabyName(levelData.options[0].OptionText()));
     if (levelData.options.size() > 1) SetButtonText(hud_.option2Button, WithBabyName(levelData.options[1].OptionText()));
     if (levelData.isHaveRVOption && levelData.options.size() > 2)
         SetButtonText(hud_.optionRVButton, WithBabyName(levelData.options[2].OptionText()));
@@ -244,8 +246,13 @@ void UIManager::HideQuestionWithRVOptionPanel() { SetFlag(hud_.questionPanelAnim
 void UIManager::ShowResultPanel() {
     LogName("ShowResultPanel");
     SetFlag(hud_.resultPanelAnimator, "IsShow", true);
+    // A day that offers decorating shows the shop's button over its result.
+    if (DecorBuyUI* shop = DecorBuyUI::Find()) shop->TryShowButtonPanel(true);
 }
-void UIManager::HideResultPanel() { SetFlag(hud_.resultPanelAnimator, "IsShow", false); }
+void UIManager::HideResultPanel() {
+    SetFlag(hud_.resultPanelAnimator, "IsShow", false);
+    if (DecorBuyUI* shop = DecorBuyUI::Find()) shop->TryShowButtonPanel(false);
+}
 void UIManager::ShowDialogPanel() { SetFlag(hud_.dialogPanelAnimator, "IsShow", true); }
 void UIManager::HideDialogPanel() { SetFlag(hud_.dialogPanelAnimator, "IsShow", false); }
 void UIManager::ShowThoughtPanel() { SetFlag(hud_.thoughtPanelAnimator, "IsShow", true); }
@@ -298,6 +305,10 @@ void UIManager::ShowSkinShopPanel() { ShowWindow(hud_.skinShopPanel); }
 void UIManager::ShowRateUsPanel(bool isFromSettings) {
     Log::Info(std::string("Set to true UIManager.panelIsOpen? ") + TrueFalse(PanelIsOpen()));
     hud_.rateUsPanel->OpenPanel(isFromSettings);
+}
+
+void UIManager::ShowUpgradeLocationPanel() {
+    if (upgradeLocationPanel) ShowWindow(upgradeLocationPanel);
 }
 
 void UIManager::SetCurrentPanel(SceneObject* panel) {

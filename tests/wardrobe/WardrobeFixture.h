@@ -31,8 +31,8 @@ public:
     // The rv_complete lines the game wrote, as "placement/description".
     std::vector<std::string> RewardEvents() const {
         std::vector<std::string> events;
-        std::ifstream analytics(dir.path() / "analytics.jsonl");
-        for (std::string line; std::getline(analytics, line);) {
+        std::ifstream file(dir.path() / "analytics.jsonl");
+        for (std::string line; std::getline(file, line);) {
             nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
             if (event.is_discarded() || event.value("event", "") != "rv_complete") continue;
             events.push_back(event["params"].value("placement_type", "") + "/" + event["params"].value("description", ""));

@@ -13,7 +13,7 @@ class SceneObject;
 class TemplateContext;
 
 // An authored tree of scene objects ("a prefab"), kept as parsed JSON.
-struct Template {
+struct Template {  // NOLINT(bugprone-exception-escape): its moves only move a json value
     std::string path;  // "Levels/Level 1"
     std::string name;  // "Level 1"
     std::string file;  // for messages
@@ -36,6 +36,8 @@ public:
     const Template* Load(const std::string& path);
     bool Exists(const std::string& path) const;
     void Add(const std::string& path, nlohmann::json document);
+    // Forgets an added or loaded template; objects built from it live on.
+    void Remove(const std::string& path) { loaded_.erase(path); }
     std::vector<std::string> List() const;
 
     // The new root is named after the template with "(Clone)" appended. It
