@@ -30,14 +30,16 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 300 es
+// One program per kind of shape and with or without a radial fill, chosen by
+// the defines put before this body: software GL runs every line of a shader
+// for every pixel, so each kind pays only for its own work.
+const char* kFragment = R"(
 precision highp float;
 in vec2 vPosition;
 uniform vec4 uRect;
 uniform float uRadius;
 uniform float uSoftness;
 uniform vec4 uColor;
-uniform int uMode;
 uniform sampler2D uTexture;
 uniform vec4 uUv;
 uniform float uRadial;
@@ -53,25 +55,30 @@ float roundedBox(vec2 p, vec2 halfSize, float radius) {
 void main() {
     vec2 halfSize = uRect.zw * 0.5;
     vec2 p = vPosition - (uRect.xy + halfSize);
-    float radius = min(uRadius, min(halfSize.x, halfSize.y));
-    float d = roundedBox(p, halfSize, radius);
-    float cover;
-    if (uMode == 2) cover = 1.0;
-    else if (uMode == 3) cover = 1.0 - smoothstep(-uSoftness, uSoftness, d);
-    else cover = clamp(0.5 - d / uSoftness, 0.0, 1.0);
+#if MODE == 2
+    float cover = 1.0;
+#else
+    float d = roundedBox(p, halfSize, min(uRadius, min(halfSize.x, halfSize.y)));
+#if MODE == 3
+    float cover = 1.0 - smoothstep(-uSoftness, uSoftness, d);
+#else
+    float cover = clamp(0.5 - d / uSoftness, 0.0, 1.0);
+#endif
+#endif
     vec4 color = uColor;
-    vec2 t = clamp((vPosition - uRect.xy) / uRect.zw, 0.0, 1.0);
-    vec2 uv = mix(uUv.xy, uUv.zw, t);
-    if (uMode == 1) {
-        vec4 texel = texture(uTexture, uv);
-        color *= vec4(texel.rgb / max(texel.a, 0.0001), texel.a);
-    } else if (uMode == 2) {
-        color.a *= texture(uTexture, uv).r;
-    }
-    if (uRadial >= 0.0) {
-        float angle = atan(p.x, -p.y);
-        if ((angle < 0.0 ? angle + 6.2831853 : angle) / 6.2831853 > uRadial) discard;
-    }
+#if MODE == 1 || MODE == 2
+    vec2 uv = mix(uUv.xy, uUv.zw, clamp((vPosition - uRect.xy) / uRect.zw, 0.0, 1.0));
+#endif
+#if MODE == 1
+    vec4 texel = texture(uTexture, uv);
+    color *= vec4(texel.rgb / max(texel.a, 0.0001), texel.a);
+#elif MODE == 2
+    color.a *= texture(uTexture, uv).r;
+#endif
+#if RADIAL
+    float angle = atan(p.x, -p.y);
+    if ((angle < 0.0 ? angle + 6.2831853 : angle) / 6.2831853 > uRadial) discard;
+#endif
     color.rgb = mix(color.rgb, uFlash.rgb, uFlash.a) * uShade;
     float a = color.a * cover;
     outColor = vec4(color.rgb * a, a);
@@ -96,8 +103,9 @@ GlUiRenderer::~GlUiRenderer() {
 }
 
 bool GlUiRenderer::Init() {
-    program_ = GlProgram::Create("interface", kVertex, kFragment);
-    if (!program_) return false;
+    // The plain shape's program proves the shaders build; the others are
+    // compiled when a shape first needs them.
+    if (!Program(0, false)) return false;
     const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
@@ -108,6 +116,17 @@ bool GlUiRenderer::Init() {
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glBindVertexArray(0);
     return true;
+}
+
+GlProgram* GlUiRenderer::Program(int mode, bool radial) {
+    Variant& variant = programs_[static_cast<std::size_t>(mode) * 2 + (radial ? 1 : 0)];
+    if (!variant.tried) {
+        variant.tried = true;
+        std::string source = "#version 300 es\n#define MODE " + std::to_string(mode) + "\n#define RADIAL " +
+                             (radial ? "1" : "0") + "\n" + kFragment;
+        variant.program = GlProgram::Create("interface", kVertex, source.c_str());
+    }
+    return variant.program.get();
 }
 
 Rect GlUiRenderer::ToPixels(const Rect& canvas, float scale) {
@@ -127,16 +146,24 @@ void GlUiRenderer::DrawShape(const Shape& shape) { DrawShapeIn(shape, QuadOf(sha
 void GlUiRenderer::DrawShapeIn(const Shape& shape, const Rect& quad) {
     if (shape.rect.width <= 0.0f || shape.rect.height <= 0.0f || shape.color.a <= 0.0f) return;
     if (quad.width <= 0.0f || quad.height <= 0.0f) return;
-    program_->Set("uQuad", glm::vec4(quad.x, quad.y, quad.width, quad.height));
-    program_->Set("uRect", glm::vec4(shape.rect.x, shape.rect.y, shape.rect.width, shape.rect.height));
-    program_->Set("uRadius", shape.radius);
-    program_->Set("uSoftness", std::max(shape.softness, 0.5f));
-    program_->Set("uColor", shape.color);
-    program_->Set("uMode", shape.mode);
-    program_->Set("uUv", shape.uv);
-    program_->Set("uRadial", shape.radial);
-    program_->Set("uFlash", shape.flash);
-    program_->Set("uShade", shape.shade);
+    if (shape.mode < 0 || shape.mode >= kModes) return;
+    GlProgram* program = Program(shape.mode, shape.radial >= 0.0f);
+    if (!program) return;
+    if (program != current_) {
+        program->Use();
+        current_ = program;
+    }
+    program->Set("uViewport", glm::vec2(frameSize_));
+    program->Set("uTexture", 0);
+    program->Set("uQuad", glm::vec4(quad.x, quad.y, quad.width, quad.height));
+    program->Set("uRect", glm::vec4(shape.rect.x, shape.rect.y, shape.rect.width, shape.rect.height));
+    program->Set("uRadius", shape.radius);
+    program->Set("uSoftness", std::max(shape.softness, 0.5f));
+    program->Set("uColor", shape.color);
+    program->Set("uUv", shape.uv);
+    program->Set("uRadial", shape.radial);
+    program->Set("uFlash", shape.flash);
+    program->Set("uShade", shape.shade);
     if (shape.texture) glBindTexture(GL_TEXTURE_2D, shape.texture);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
@@ -349,7 +376,7 @@ void GlUiRenderer::DrawParticles(const UiDrawItem& item, const Frame& frame) {
     // Flat on the canvas: depth would only clip them.
     place = glm::scale(place, glm::vec3(frame.scale * item.scale.x, frame.scale * item.scale.y, 0.0f));
     particles_.Draw(system, projection, place, glm::vec3(frame.scale, 0, 0), glm::vec3(0, frame.scale, 0), item.alpha);
-    program_->Use();
+    current_ = nullptr;  // the particles bound their own program
     glBindVertexArray(vertexArray_);
 }
 
@@ -359,9 +386,8 @@ void GlUiRenderer::Draw(const UiDrawList& list, const Frame& frame) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
-    program_->Use();
-    program_->Set("uViewport", glm::vec2(frame.size));
-    program_->Set("uTexture", 0);
+    current_ = nullptr;
+    frameSize_ = frame.size;
     glBindVertexArray(vertexArray_);
     for (const UiDrawItem& item : list.items()) {
         if (item.alpha <= 0.0f) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <glm/glm.hpp>
@@ -70,7 +71,17 @@ private:
     GlTextureCache& textures_;
     GlTextCache& texts_;
     GlParticleBatch& particles_;
-    std::unique_ptr<GlProgram> program_;
+    // Shape kinds: 0 shape, 1 sprite, 2 text coverage, 3 shadow.
+    static constexpr int kModes = 4;
+    struct Variant {
+        std::unique_ptr<GlProgram> program;
+        bool tried = false;
+    };
+    // The program of a kind of shape, with or without a radial fill; null when it does not build.
+    GlProgram* Program(int mode, bool radial);
+
+    std::array<Variant, kModes * 2> programs_;
+    GlProgram* current_ = nullptr;  // the program in use while drawing a list
     unsigned int vertexArray_ = 0, vertexBuffer_ = 0;
     glm::ivec2 frameSize_{0};
 };
