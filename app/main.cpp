@@ -108,6 +108,10 @@ int main(int argc, char** argv) {
         GameApp app(*options, backends);
         return app.CheckContent();
     }
+    if (options->simulateGames || options->storyMap) {
+        GameApp app(*options, backends);
+        return app.RunBalanceTool();
+    }
     if (!options->headless) return RunWindow(*options);
     GameApp app(*options, backends);
     if (!app.Start()) return 1;

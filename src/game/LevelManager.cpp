@@ -3,6 +3,7 @@
 #include <random>
 
 #include "game/GameManager.h"
+#include "game/GameRules.h"
 #include "game/MainData.h"
 #include "game/WorkLevels.h"
 
@@ -18,12 +19,12 @@ void LevelManager::Initialize() {
 
 bool LevelManager::IsFirstLevelOfWeek() {
     MainData* data = MainData::Find();
-    return data->currentLevel == data->currentWeek * 3;
+    return GameRules::IsFirstLevelOfWeek(data->currentLevel, data->currentWeek);
 }
 
 bool LevelManager::IsLastLevelOfWeek() {
     MainData* data = MainData::Find();
-    return data->currentLevel == data->currentWeek * 3 + 2;
+    return GameRules::IsLastLevelOfWeek(data->currentLevel, data->currentWeek);
 }
 
 void LevelManager::DestroyCurrentLevel() {

@@ -1,5 +1,6 @@
 #include "platform/engine/LaunchOptions.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -23,7 +24,12 @@ const char* LaunchOptions::Usage() {
            "  --seed N              seed of the game's random numbers\n"
            "  --log FILE            also write every log line to FILE\n"
            "  --remote-config SRC   A/B values from an http(s) URL or a JSON file\n"
-           "  --check-content       report content errors and exit (1 when there are any)\n";
+           "  --check-content       report content errors and exit (1 when there are any)\n"
+           "  --simulate N          play N whole games of the story on its rules and report the balance\n"
+           "  --strategy NAME       with --simulate: random, cautious, greedy, worst or mixed (default)\n"
+           "  --video-chance P      with --simulate: chance (0 to 1) that a player watches a video (0.5)\n"
+           "  --json FILE           with --simulate: also write the report as JSON\n"
+           "  --story-map FILE      write the whole story as one HTML page (texts in --lang)\n";
 }
 
 std::filesystem::path LaunchOptions::DefaultDataDirectory() {
@@ -65,6 +71,26 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
         else if (option == "--lang") { auto v = value(); if (!v) return std::nullopt; options.language = *v; }
         else if (option == "--log") { auto v = value(); if (!v) return std::nullopt; options.logFile = *v; }
         else if (option == "--remote-config") { auto v = value(); if (!v) return std::nullopt; options.remoteConfig = *v; }
+        else if (option == "--strategy") { auto v = value(); if (!v) return std::nullopt; options.strategy = *v; }
+        else if (option == "--json") { auto v = value(); if (!v) return std::nullopt; options.jsonReport = *v; }
+        else if (option == "--story-map") { auto v = value(); if (!v) return std::nullopt; options.storyMap = *v; }
+        else if (option == "--simulate") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            if (!IsNumber(*v, number) || number < 1 || number > 100000000 || number != std::floor(number)) {
+                error = "--simulate: \"" + *v + "\" is not a number of games from 1 to 100000000";
+                return std::nullopt;
+            }
+            options.simulateGames = static_cast<int>(number);
+        } else if (option == "--video-chance") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            if (!IsNumber(*v, number) || !(number >= 0 && number <= 1)) {
+                error = "--video-chance: \"" + *v + "\" is not a chance from 0 to 1";
+                return std::nullopt;
+            }
+            options.videoChance = number;
+        }
         else if (option == "--fps" || option == "--seed") {
             auto v = value();
             if (!v) return std::nullopt;

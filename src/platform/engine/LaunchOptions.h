@@ -21,6 +21,12 @@ struct LaunchOptions {
     std::optional<std::string> script;  // a file, or "-" for standard input
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::string> remoteConfig;
+    // The balance tools: seeded games of the story, and a map of it.
+    std::optional<int> simulateGames;  // --simulate N
+    std::string strategy = "mixed";
+    double videoChance = 0.5;
+    std::optional<std::filesystem::path> jsonReport;
+    std::optional<std::filesystem::path> storyMap;
 
     // Parses argv; on an error returns nothing and sets error.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& arguments, std::string& error);
