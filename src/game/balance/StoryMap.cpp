@@ -43,8 +43,9 @@ public:
         Header();
         MarkStretches();
         int days = story_.storyDays();
+        // The weeks after the birth make one last section, however many there are.
         for (int trimester = 0; trimester * kWeeksPerTrimester * GameRules::kDaysPerWeek < days; ++trimester)
-            Trimester(trimester, days);
+            if (!Trimester(trimester, days)) break;
         out_ << "</body>\n</html>\n";
         return out_.str();
     }
@@ -105,7 +106,8 @@ private:
         }
     }
 
-    void Trimester(int trimester, int days) {
+    // False after the section of the weeks after the birth.
+    bool Trimester(int trimester, int days) {
         int firstWeek = trimester * kWeeksPerTrimester;
         bool afterBirth = firstWeek > kLastPregnancyWeek;
         out_ << "<section class=\"trimester\" id=\"trimester-" << trimester + 1 << "\">\n<h2>";
@@ -122,6 +124,7 @@ private:
             out_ << "</div>\n";
         }
         out_ << "</section>\n";
+        return !afterBirth;
     }
 
     void Answers(const StoryModel::Day& level) {
