@@ -36,7 +36,6 @@ void AdsManager::ShowRewardAds(std::function<void()> callback) {
     if (sdk.aBVariables.ad_reward == 0) return;
     sdk.callbackOnRewarded = std::move(callback);
     if (!sdk.IsRewardedAdReady()) return;
-    Engine::Current().clock().clockSpeed = 0.0f;
     sdk.ShowRewardedAd();
 }
 

@@ -5,7 +5,8 @@
 
 #include "ads/AdsInstall.h"
 #include "game/GameScript.h"
-#include "game/GameTypes.h"
+#include "game/GameInstall.h"
+#include "ui/camera/CameraInstall.h"
 #include "game/MainData.h"
 #include "services/MyAnalytics.h"
 #include "game/LevelData.h"
@@ -59,7 +60,6 @@ void GameApp::CreateEngine(std::unique_ptr<PreferenceStore> preferences) {
     engine_->Provide(StoryDatabase::Load(options_.contentDirectory));
     RegisterWidgetTypes(engine_->registry());
     RegisterRenderTypes(engine_->registry());
-    RegisterGameTypes(engine_->registry());
     backends_.Install(*this);
     // Fonts follow the language the texts are shown in.
     if (Renderer* renderer = engine_->renderer()) renderer->SetLanguageIndexSource(LevelData::LanguageIndex);
@@ -68,8 +68,9 @@ void GameApp::CreateEngine(std::unique_ptr<PreferenceStore> preferences) {
     InstallServices(*this);
     InstallAudio(*this);
     InstallAds(*this);
+    InstallGame(*this);
+    InstallCamera(*this);
     InstallUi(*this);
-    InstallGameScript(*this);
     // Every analytics event carries the player's week, level and progression.
     MyAnalytics::SetStandardParametersSource(
         [] { return MainData::HasInstance() ? MainData::GetStandartParameters() : AnalyticsParameters{}; });

@@ -17,7 +17,7 @@
 #include "game/GameApp.h"
 #include "platform/desktop/DesktopBackends.h"
 #include "game/GameManager.h"
-#include "game/GameTypes.h"
+#include "game/GameInstall.h"
 #include "game/LevelOptionData.h"
 #include "game/MainData.h"
 #include "platform/engine/Engine.h"

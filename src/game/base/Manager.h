@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineStatic.h"
 #include "platform/engine/Log.h"
 
 // How a manager binds its one instance (see docs/ARCHITECTURE.md).
@@ -29,10 +30,7 @@ public:
         if (!Bound()) Init();
         return Bound();
     }
-    static void SetInstance(T* instance) {
-        _instance = instance;
-        _generation = Engine::Generation();
-    }
+    static void SetInstance(T* instance) { _instance.Get() = instance; }
     static bool HasInstance() { return Bound() != nullptr; }
     // For a manager its scene always has: binds it like Instance, and asserts
     // that there is one.
@@ -74,7 +72,7 @@ protected:
         Created();
     }
     void OnDestroy() override {
-        if (Bound() == this) _instance = nullptr;
+        if (Bound() == this) _instance.Get() = nullptr;
         Destroyed();
     }
     // What a manager does at its creation and destruction besides binding.
@@ -82,7 +80,6 @@ protected:
     virtual void Destroyed() {}
 
 private:
-    static T* Bound() { return _generation == Engine::Generation() ? _instance : nullptr; }
-    static inline T* _instance = nullptr;
-    static inline std::uint64_t _generation = 0;
+    static T* Bound() { return _instance.Get(); }
+    static inline EngineStatic<T*> _instance;
 };

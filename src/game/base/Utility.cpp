@@ -96,8 +96,8 @@ void Utility::SetLastExitTime(double value) { Engine::Current().preferences().Se
 
 std::optional<std::string> Utility::DateTimeSinceLastExit() {
     if (LastExitTime() == 0) return std::nullopt;
-    bonusTimeInSeconds = static_cast<int>(LocalTime() - LastExitTime());
-    long total = bonusTimeInSeconds;
+    bonusTimeInSeconds.Get() = static_cast<int>(LocalTime() - LastExitTime());
+    long total = bonusTimeInSeconds.Get();
     long days = total / 86400;
     long years = days / 365;
     long months = (days % 365) / 30;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/EngineStatic.h"
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -14,7 +15,7 @@
 // every device.
 class Utility {
 public:
-    static inline int bonusTimeInSeconds = 0;
+    static inline EngineStatic<int> bonusTimeInSeconds;
     static inline const glm::vec4 enabledColor{1, 1, 1, 1};
     static inline const glm::vec4 disabledColor{1, 1, 1, 0.5f};
     static inline const glm::vec4 exploredAlpha{1, 1, 1, 0.75f};

@@ -1,4 +1,4 @@
-#include "game/GameTypes.h"
+#include "game/GameInstall.h"
 
 #include "game/CollectorScript.h"
 #include "game/base/CoroutineActions.h"
@@ -14,11 +14,12 @@
 #include "game/StoryDatabase.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Installer.h"
+#include "game/GameScript.h"
 #include "platform/widgets/Animator.h"
 #include "platform/widgets/Image.h"
 #include "localization/LocalizationStaticText.h"
 #include "ui/SettingsPanel.h"
-#include "ui/camera/CameraController.h"
 #include "wardrobe/TummyManager.h"
 
 namespace {
@@ -77,9 +78,9 @@ void RegisterGameTypes(ComponentRegistry& registry) {
         .Field("levelsParent", &LevelManager::levelsParent);
     RegisterLevel(registry);
     registry.Register<TummyManager>();
-    registry.Register<CameraController>()
-        .Field("speed", &CameraController::speed)
-        .Field("accuracy", &CameraController::accuracy)
-        .Field("upgradeT", &CameraController::upgradeT)
-        .Field("dressT", &CameraController::dressT);
+}
+
+void InstallGame(Installer& app) {
+    RegisterGameTypes(app.engine().registry());
+    InstallGameScript(app);
 }
