@@ -13,6 +13,8 @@ constexpr int kWeeksPerTrimester = 14;
 constexpr int kLastPregnancyWeek = 41;
 const char* const kRooms[] = {"living room", "kitchen", "bedroom", "bathroom", "car"};
 const char* const kStats[] = {"mood", "baby", "morality"};
+// The page's language attribute, in the order of the game's language index.
+const char* const kLanguageTags[] = {"en", "ja", "ru", "zh-Hans", "zh-Hant", "fr", "de", "es", "ko"};
 
 const char* const kStyle = R"(
 body{font-family:sans-serif;margin:0;background:#fbf6f1;color:#3b2340}
@@ -38,7 +40,8 @@ public:
         : story_(story), report_(report), language_(language), ab_(ab) {}
 
     std::string Build() {
-        out_ << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+        const char* tag = language_ >= 0 && language_ < kLanguageCount ? kLanguageTags[language_] : "en";
+        out_ << "<!DOCTYPE html>\n<html lang=\"" << tag << "\">\n<head>\n<meta charset=\"utf-8\">\n"
              << "<title>Story map</title>\n<style>" << kStyle << "</style>\n</head>\n<body>\n";
         Header();
         MarkStretches();

@@ -100,6 +100,7 @@ TEST_F(BalanceToolRun, TheStoryMapOfTheShippedStoryHasEveryDayInItsLanguage) {
     std::ifstream file(*options.storyMap);
     std::stringstream html;
     html << file.rdbuf();
+    EXPECT_NE(html.str().find("<html lang=\"de\">"), std::string::npos);
     EXPECT_NE(html.str().find("id=\"day-197\""), std::string::npos);
     EXPECT_NE(html.str().find("Der Test ist positiv!"), std::string::npos);
     EXPECT_NE(html.str().find("Kick Shana out of your house"), std::string::npos);
