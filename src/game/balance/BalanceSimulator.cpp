@@ -37,6 +37,7 @@ private:
         record_.moneyAtDay.assign(days, std::numeric_limits<double>::quiet_NaN());
         record_.playsAtDay.assign(days, 0);
         record_.gameOversAtDay.assign(days, 0);
+        record_.failedStatsAtDay.assign(days, {});
         record_.gameOversByStat = {};
         record_.recoveries = {};
         record_.answers = record_.weekVideos = record_.chainsPlayed = 0;
@@ -146,7 +147,10 @@ private:
     void GameOver() {
         Emit(Step::Kind::Window, 0, WindowEnum::GameOver);
         ++record_.gameOversAtDay[state_.level];
-        for (int stat : GameRules::FailedStats(state_.stats)) ++record_.gameOversByStat[stat];
+        for (int stat : GameRules::FailedStats(state_.stats)) {
+            ++record_.gameOversByStat[stat];
+            ++record_.failedStatsAtDay[state_.level][stat];
+        }
         int& failures = failures_[state_.level];
         ++failures;
         Recovery recovery = failures >= BalanceSimulator::kFailuresBeforeSkip ? Recovery::SkipLevel

@@ -53,6 +53,7 @@ public:
         std::vector<double> moneyAtDay;    // money when each day is first passed; NaN before
         std::vector<int> playsAtDay;       // answers given on each day, its bonus levels included
         std::vector<int> gameOversAtDay;
+        std::vector<std::array<int, 3>> failedStatsAtDay;  // stats below 1 at those game overs
         std::array<int, 3> gameOversByStat{};
         std::array<int, 3> recoveries{};   // by Recovery
         int answers = 0;

@@ -33,6 +33,7 @@ SimulationReport SimulationReport::Simulate(const StoryModel& story, const ShopC
     report.days_ = story.slotCount();
     report.gameOversAtDay_.assign(report.days_, 0);
     report.playsAtDay_.assign(report.days_, 0);
+    report.failedStatsAtDay_.assign(report.days_, {});
     report.answersHistogram_.assign(1, 0);
     for (auto& player : report.money_) player.assign(report.days_, Samples{});
     report.sampler_.seed(options.seed);
@@ -73,6 +74,7 @@ void SimulationReport::Add(const BalanceSimulator::GameRecord& record) {
     for (int day = 0; day < days_; ++day) {
         gameOversAtDay_[day] += record.gameOversAtDay[day];
         playsAtDay_[day] += record.playsAtDay[day];
+        for (int stat = 0; stat < 3; ++stat) failedStatsAtDay_[day][stat] += record.failedStatsAtDay[day][stat];
         if (std::isnan(record.moneyAtDay[day])) continue;
         AddMoney(record.basePlayer, day, record.moneyAtDay[day]);
         AddMoney(kEveryone, day, record.moneyAtDay[day]);
@@ -152,7 +154,8 @@ void SimulationReport::Print(std::ostream& out) const {
     out << "The ten worst days:\n";
     for (int day : WorstDays(10))
         out << "  day " << day + 1 << ": " << gameOversAtDay_[day] << " game overs, " << 100 * FailureRate(day)
-            << "% of answers\n";
+            << "% of answers (" << kStatNames[0] << " " << failedStatsAtDay_[day][0] << ", " << kStatNames[1] << " "
+            << failedStatsAtDay_[day][1] << ", " << kStatNames[2] << " " << failedStatsAtDay_[day][2] << ")\n";
     out << "Restarts:\n";
     for (int i = 0; i < 3; ++i) out << "  " << kRecoveryNames[i] << ": " << recoveries_[i] << "\n";
     Percentiles answers = AnswersPerGame();
@@ -211,6 +214,9 @@ Json SimulationReport::ToJson() const {
         Percentiles money = Money(day);
         days.push_back({{"day", day + 1},
                         {"gameOvers", gameOversAtDay_[day]},
+                        {"gameOversByStat", {{kStatNames[0], failedStatsAtDay_[day][0]},
+                                             {kStatNames[1], failedStatsAtDay_[day][1]},
+                                             {kStatNames[2], failedStatsAtDay_[day][2]}}},
                         {"answers", playsAtDay_[day]},
                         {"failureRate", FailureRate(day)},
                         {"money", {{"p10", money.p10}, {"median", money.median}, {"p90", money.p90}}}});

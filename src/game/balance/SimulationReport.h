@@ -52,6 +52,8 @@ public:
     double FailureRate(int day) const;
     const std::vector<long long>& gameOversAtDay() const { return gameOversAtDay_; }
     const std::array<long long, 3>& gameOversByStat() const { return gameOversByStat_; }
+    // How often each stat was below 1 at the game overs of a day.
+    const std::array<long long, 3>& FailedStats(int day) const { return failedStatsAtDay_[day]; }
     const std::array<long long, 3>& recoveries() const { return recoveries_; }
     Percentiles Money(int day, int player = kEveryone) const;
     Percentiles AnswersPerGame() const;
@@ -75,6 +77,7 @@ private:
     int finished_ = 0;
     long long weekVideos_ = 0, chains_ = 0;
     std::vector<long long> gameOversAtDay_, playsAtDay_;
+    std::vector<std::array<long long, 3>> failedStatsAtDay_;
     std::array<long long, 3> gameOversByStat_{}, recoveries_{};
     std::vector<long long> answersHistogram_;
     std::array<std::vector<Samples>, kPlayers + 1> money_;

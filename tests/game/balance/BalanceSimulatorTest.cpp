@@ -118,7 +118,9 @@ TEST(BalanceSimulator, AStoryOf197DaysEndsAtTheRestartOfferEvenForTheWorstPlayer
     // Every cliff fails three times, then is skipped.
     EXPECT_EQ(report.gameOversAtDay()[2], 9);
     EXPECT_EQ(report.recoveries()[static_cast<int>(BalanceSimulator::Recovery::SkipLevel)], 3 * 65);
-    EXPECT_GT(report.gameOversByStat()[0] + report.gameOversByStat()[2], 0);
+    // The worst answer is the first of two equally bad ones: mood falls to 0.
+    EXPECT_EQ(report.FailedStats(2), (std::array<long long, 3>{9, 0, 0}));
+    EXPECT_EQ(report.gameOversByStat()[0], 9 * 65);
 }
 
 TEST(BalanceSimulator, TheSameSeedPlaysTheSameGamesAndAnotherSeedOthers) {
