@@ -67,6 +67,10 @@ public:
     // After the last slot of the list the story starts again at day 0.
     static int NextLevelIndex(int level, int slotCount);
     static bool IsRateUsDue(int week, const ABVariables& ab, bool rateUsClosed);
+    // A story day that starts a week waits behind the start panel, except the very first.
+    static bool WaitsForStartPanel(int level, int week, bool bonusLevel) {
+        return !bonusLevel && IsFirstLevelOfWeek(level, week) && level != 0;
+    }
 
     // The windows at the end of a talk, in showing order.
     static std::vector<WindowEnum> WindowQueue(const TalkEnd& end);

@@ -96,6 +96,14 @@ TEST(GameRules, TheWindowQueueOfATalksEnd) {
     for (const Case& c : cases) EXPECT_EQ(GameRules::WindowQueue(c.end), c.queue) << c.name;
 }
 
+TEST(GameRules, OnlyAStoryDayStartingAWeekAfterTheFirstWaitsForTheStartPanel) {
+    struct Case {
+        int level, week;
+        bool bonus, waits;
+    } cases[] = {{0, 0, false, false}, {3, 1, false, true}, {4, 1, false, false}, {3, 1, true, false}, {3, 0, false, false}};
+    for (const Case& c : cases) EXPECT_EQ(GameRules::WaitsForStartPanel(c.level, c.week, c.bonus), c.waits) << c.level;
+}
+
 TEST(GameRules, RateUsIsDueInItsWeekUntilClosedOnce) {
     ABVariables ab;
     EXPECT_TRUE(GameRules::IsRateUsDue(3, ab, false));

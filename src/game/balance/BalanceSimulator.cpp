@@ -61,8 +61,8 @@ private:
         step.value = value;
         step.window = window;
         step.state = state_;
-        step.startPanel = kind == Step::Kind::LevelStart && state_.bonusStep < 0 &&
-                          GameRules::IsFirstLevelOfWeek(state_.level, state_.week) && state_.level != 0;
+        step.startPanel = kind == Step::Kind::LevelStart &&
+                          GameRules::WaitsForStartPanel(state_.level, state_.week, state_.bonusStep >= 0);
         trace_(step);
     }
 
