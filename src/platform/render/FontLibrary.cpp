@@ -51,28 +51,37 @@ FontLibrary::FontLibrary(const std::filesystem::path& fontsFile) {
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, font] : open_)
-        if (font) TTF_CloseFont(font);
+    for (auto& [key, face] : faces_)
+        if (face.font) TTF_CloseFont(face.font);
     TTF_Quit();
 }
 
 TTF_Font* FontLibrary::Font(FontFamily family, bool bold, int pixelSize) {
     pixelSize = std::clamp(pixelSize, kMinPixels, kMaxPixels);
-    auto key = std::make_tuple(family, bold, pixelSize);
-    if (auto it = open_.find(key); it != open_.end()) return it->second;
-    if (failed_[{family, bold}]) return nullptr;
-    const Source& source = sources_[family];
-    const std::string& path = bold && !source.bold.empty() ? source.bold : source.regular;
-    TTF_Font* font = TTF_OpenFontIndex(path.c_str(), pixelSize, source.face);
-    if (!font) {
-        Log::Error("Font " + path + " cannot be opened: " + TTF_GetError());
-        failed_[{family, bold}] = true;
-        return nullptr;
+    auto [it, added] = faces_.try_emplace({family, bold});
+    Face& face = it->second;
+    if (added) {
+        const Source& source = sources_[family];
+        const std::string& path = bold && !source.bold.empty() ? source.bold : source.regular;
+        face.font = TTF_OpenFontIndex(path.c_str(), pixelSize, source.face);
+        if (!face.font) {
+            Log::Error("Font " + path + " cannot be opened: " + TTF_GetError());
+            return nullptr;
+        }
+        face.pixelSize = pixelSize;
+        TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
+        TTF_SetFontDirection(face.font, TTF_DIRECTION_LTR);
     }
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
-    open_[key] = font;
-    return font;
+    if (!face.font) return nullptr;
+    // A new size empties the face's glyph cache: only when it differs.
+    if (face.pixelSize != pixelSize && TTF_SetFontSize(face.font, pixelSize) == 0) face.pixelSize = pixelSize;
+    return face.font;
+}
+
+int FontLibrary::openFaces() const {
+    int open = 0;
+    for (const auto& [key, face] : faces_) open += face.font ? 1 : 0;
+    return open;
 }
 
 FontFamily FontLibrary::CjkFamilyFor(int languageIndex) {
