@@ -190,14 +190,18 @@ private:
         Emit(Step::Kind::DayDone);
     }
 
-    void NextLevel() {
+    // The day is passed: on to the next slot of the list. False at the list's
+    // end (a list shorter than the story starts again before its end).
+    bool Advance() {
         PassDay();
         state_.level = GameRules::NextLevelIndex(state_.level, story_.slotCount());
         state_.week = GameRules::WeekOf(state_.level);
-        if (state_.level == 0) {
-            ended_ = true;  // a list shorter than the story starts again before its end
-            return;
-        }
+        ended_ = state_.level == 0;
+        return !ended_;
+    }
+
+    void NextLevel() {
+        if (!Advance()) return;
         if (GameRules::IsFirstLevelOfWeek(state_.level, state_.week)) state_.stats = GameRules::Stats{};
         StartLevel();
     }
@@ -232,14 +236,8 @@ private:
     // bar and the stats are not reset, even at the start of a week.
     void LeaveChain() {
         state_.bonusStep = -1;
-        PassDay();
-        state_.level = GameRules::NextLevelIndex(state_.level, story_.slotCount());
-        state_.week = GameRules::WeekOf(state_.level);
+        if (!Advance()) return;
         state_.stats = snapshot_;
-        if (state_.level == 0) {
-            ended_ = true;
-            return;
-        }
         StartLevel();
     }
 
