@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "game/GameApp.h"
+#include "game/balance/BalanceFixture.h"
 #include "platform/desktop/DesktopBackends.h"
 #include "platform/engine/LaunchOptions.h"
 #include "support/ScratchDir.h"
@@ -104,6 +105,12 @@ TEST_F(BalanceToolRun, TheStoryMapOfTheShippedStoryHasEveryDayInItsLanguage) {
     EXPECT_NE(html.str().find("id=\"day-197\""), std::string::npos);
     EXPECT_NE(html.str().find("Der Test ist positiv!"), std::string::npos);
     EXPECT_NE(html.str().find("Kick Shana out of your house"), std::string::npos);
+    int status = -1;
+    auto dom = balance_fixture::BrowserDom(*options.storyMap, dir.path() / "profile", status);
+    if (!dom) GTEST_SKIP() << "chromium is not installed";
+    EXPECT_EQ(status, 0);
+    for (int day = 1; day <= 197; ++day)
+        EXPECT_NE(dom->find("id=\"day-" + std::to_string(day) + "\""), std::string::npos) << "day " << day;
 }
 
 TEST_F(BalanceToolRun, AnUnwritableMapIsReported) {

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -116,21 +114,15 @@ TEST_F(StoryMapPage, TheTagsOfThePageAreBalanced) {
 
 // The page as a headless browser builds it: every day is in its document.
 TEST_F(StoryMapPage, AHeadlessBrowserShowsEveryDay) {
-    if (std::system("command -v chromium >/dev/null 2>&1") != 0) GTEST_SKIP() << "chromium is not installed";
     ScratchDir dir;
     std::string error;
     ASSERT_TRUE(StoryMap::Write(dir.path() / "map.html", html, error)) << error;
-    std::string command = "chromium --headless --no-sandbox --disable-gpu --user-data-dir=\"" +
-                          (dir.path() / "profile").string() + "\" --dump-dom \"file://" +
-                          (dir.path() / "map.html").string() + "\" 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string dom;
-    char buffer[4096];
-    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) dom.append(buffer, read);
-    EXPECT_EQ(pclose(pipe), 0);
-    EXPECT_EQ(DayIds(dom).size(), 197u);
-    EXPECT_EQ(Count(dom, "class=\"bonus\""), 2);
-    EXPECT_NE(dom.find("Tom &amp; Jerry"), std::string::npos);
+    int status = -1;
+    auto dom = BrowserDom(dir.path() / "map.html", dir.path() / "profile", status);
+    if (!dom) GTEST_SKIP() << "chromium is not installed";
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(DayIds(*dom).size(), 197u);
+    EXPECT_EQ(Count(*dom, "class=\"bonus\""), 2);
+    EXPECT_NE(dom->find("Tom &amp; Jerry"), std::string::npos);
 }
 }  // namespace
