@@ -10,7 +10,8 @@
 // Checks an assets folder for the content errors the game would otherwise
 // meet in play: short text lists, answers that do not fit the level, bonus
 // chains without an end, references to missing assets, reachable empty level
-// slots. Used by `tendrell --check-content` and by the tests.
+// slots, and the story's own rules (StoryRules). Used by `tendrell --check-content`
+// and by the tests.
 class ContentCheck {
 public:
     struct Report {
@@ -28,5 +29,5 @@ public:
 private:
     static void CheckRecords(Report& report);
     static void CheckLevels(Report& report);
-    static void CheckChain(const std::string& start, const std::string& where, Report& report);
+    static void CheckChain(const std::string& start, int offeringIndex, const std::string& where, Report& report);
 };

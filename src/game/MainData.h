@@ -24,7 +24,7 @@ public:
     int currentMotherMood = kStatStart;
     int currentBabyHealth = kStatStart;
     int currentMorality = kStatStart;
-    std::vector<std::string> mainPersonNames;  // the heroine's name per language
+    std::vector<std::string> mainPersonNames;  // the scene's names of the heroine, for a story that names none
     std::string babyName;
     int babyGender = -1;
 
