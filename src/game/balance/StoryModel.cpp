@@ -5,10 +5,10 @@
 #include <set>
 
 #include "game/GameRules.h"
-#include "game/Level.h"
+#include "game/StoryDatabase.h"
 #include "game/WorkLevels.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateLibrary.h"
 
 namespace {
 // Reads each template once: the list repeats days, and chains are shared.
@@ -25,33 +25,57 @@ public:
     }
 
 private:
+    // Reads the Level entry of the template's root as the template loader
+    // would, without building the level's scene: the tools read hundreds of
+    // levels and need only their flags and their talk.
     StoryModel::Day Build(const std::string& path) {
         StoryModel::Day day;
         day.templatePath = path;
         if (path.empty()) return day;
-        TemplateLibrary& templates = engine_.templates();
-        const Template* source = templates.Load(path);
-        std::string error;
-        auto tree = source ? templates.Build(*source, error) : nullptr;
-        const Level* level = tree ? tree->GetComponent<Level>() : nullptr;
+        const Template* source = engine_.templates().Load(path);
+        const nlohmann::json* level = source ? LevelEntry(source->root) : nullptr;
         if (!level) {
-            problems_.push_back(path + ": no level to play" + (error.empty() ? "" : " (" + error + ")"));
+            problems_.push_back(path + ": no level to play");
             return day;
         }
-        day.playable = level->levelData != nullptr;
-        if (level->levelData) day.data = *level->levelData;
-        day.isBonusLevel = level->isBonusLevel;
-        day.isSpecialBonusOnEnd = level->isSpecialBonusOnEnd;
-        day.isOfferGiftLevel = level->isOfferGiftLevel;
-        day.isForceChangeSkin = level->isForceChangeSkin;
-        day.isLastGiftChangeSkinLevel = level->isLastGiftChangeSkinLevel;
-        day.isShouldShowDecorMenuAtEnd = level->isShouldShowDecorMenuAtEnd;
-        day.decorMenuType = level->decorMenuType;
-        day.dressToForceWear = level->dressToForceWear;
-        day.dressToGift = level->dressToGift;
-        day.bonusLevelName = level->bonusLevelName;
-        day.nextLevel = level->nextLevel;
+        StoryDatabase* story = engine_.Service<StoryDatabase>();
+        const LevelData* data = story ? story->Find(Text(*level, "levelData")) : nullptr;
+        day.playable = data != nullptr;
+        if (data) day.data = *data;
+        day.isBonusLevel = Flag(*level, "isBonusLevel");
+        day.isSpecialBonusOnEnd = Flag(*level, "isSpecialBonusOnEnd");
+        day.isOfferGiftLevel = Flag(*level, "isOfferGiftLevel");
+        day.isForceChangeSkin = Flag(*level, "isForceChangeSkin");
+        day.isLastGiftChangeSkinLevel = Flag(*level, "isLastGiftChangeSkinLevel");
+        day.isShouldShowDecorMenuAtEnd = Flag(*level, "isShouldShowDecorMenuAtEnd");
+        auto room = level->find("decorMenuType");
+        day.decorMenuType = room != level->end() && room->is_number_integer() ? room->get<int>() : 0;
+        day.dressToForceWear = Text(*level, "dressToForceWear");
+        day.dressToGift = Text(*level, "dressToGift");
+        day.bonusLevelName = Text(*level, "bonusLevelName");
+        day.nextLevel = Text(*level, "nextLevel");
         return day;
+    }
+
+    static const nlohmann::json* LevelEntry(const nlohmann::json& root) {
+        auto components = root.find("components");
+        if (!root.is_object() || components == root.end() || !components->is_array()) return nullptr;
+        for (const nlohmann::json& component : *components) {
+            if (!component.is_object()) continue;
+            auto type = component.find("type");
+            if (type != component.end() && type->is_string() && type->get<std::string>() == "Level") return &component;
+        }
+        return nullptr;
+    }
+
+    static bool Flag(const nlohmann::json& level, const char* field) {
+        auto value = level.find(field);
+        return value != level.end() && value->is_boolean() && value->get<bool>();
+    }
+
+    static std::string Text(const nlohmann::json& level, const char* field) {
+        auto value = level.find(field);
+        return value != level.end() && value->is_string() ? value->get<std::string>() : std::string();
     }
 
     Engine& engine_;
