@@ -6,6 +6,7 @@
 
 #include "platform/desktop/CurlWebRequest.h"
 #include "platform/desktop/DesktopDeviceInfo.h"
+#include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/SdlAudioDevice.h"
 #include "platform/desktop/SdlHapticsDevice.h"
 #include "platform/desktop/SdlWindowBackend.h"
@@ -159,10 +160,13 @@ std::unique_ptr<DeviceInfo> DesktopBackends::CreateDevice(const LaunchOptions& o
     DesktopDeviceInfo::Options device;
     device.languageOverride = options.language;
     if (options.headless) device = DesktopDeviceInfo::Headless(options.language);
+    if (options.headless && options.clockStart) device.manualClockStartMillis = *options.clockStart;
+    device.dataDirectory = options.dataDirectory;
     return std::make_unique<DesktopDeviceInfo>(device);
 }
 
 void DesktopBackends::Install(Installer& installer) {
     InstallDevices(installer.engine(), installer.options().headless);
     InstallRendering(installer);
+    InstallDesktopServices(installer);
 }

@@ -1,7 +1,10 @@
 #include "platform/engine/LaunchOptions.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+
+#include "platform/engine/HttpDate.h"
 
 namespace {
 bool IsNumber(const std::string& text, double& out) {
@@ -30,7 +33,25 @@ const char* LaunchOptions::Usage() {
            "  --strategy NAME       with --simulate: random, cautious, greedy, worst or mixed (default)\n"
            "  --video-chance P      with --simulate: chance (0 to 1) that a player watches a video (0.5)\n"
            "  --json FILE           with --simulate: also write the report as JSON\n"
-           "  --story-map FILE      write the whole story as one HTML page (texts in --lang)\n";
+           "  --story-map FILE      write the whole story as one HTML page (texts in --lang)\n"
+           "  --time-url URL        the time host to read the network time from\n"
+           "  --geo-url URL         the geolocation endpoint (its /json/ path is asked)\n"
+           "  --clock TIME          headless: the device clock starts at TIME, e.g. 2026-01-01T09:30\n"
+           "  --reminders           list the reminders that are pending and exit\n"
+           "  --reset-advertising-id  replace the advertising identifier with a new random one and exit\n";
+}
+
+std::optional<std::int64_t> LaunchOptions::ParseClock(const std::string& text) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    char tail = 0;
+    int fields = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &year, &month, &day, &hour, &minute, &second, &tail);
+    bool shortForm = fields == 5 && text.size() == 16;
+    bool longForm = fields == 6 && text.size() == 19;
+    if ((!shortForm && !longForm) || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 ||
+        second > 59 || year < 1970)
+        return std::nullopt;
+    std::int64_t days = HttpDate::DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+    return ((days * 24 + hour) * 60 + minute) * 60000 + std::int64_t{second} * 1000;
 }
 
 std::filesystem::path LaunchOptions::DefaultDataDirectory() {
@@ -92,6 +113,15 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
                 return std::nullopt;
             }
             options.videoChance = number;
+        } else if (option == "--time-url") { auto v = value(); if (!v) return std::nullopt; options.timeUrl = *v; }
+        else if (option == "--geo-url") { auto v = value(); if (!v) return std::nullopt; options.geoUrl = *v; }
+        else if (option == "--reminders") options.listReminders = true;
+        else if (option == "--reset-advertising-id") options.resetAdvertisingId = true;
+        else if (option == "--clock") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            options.clockStart = ParseClock(*v);
+            if (!options.clockStart) return (error = "--clock: \"" + *v + "\" is not YYYY-MM-DDTHH:MM[:SS]", std::nullopt);
         }
         else if (option == "--fps" || option == "--seed") {
             auto v = value();
