@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+// A one-time hint: shown once per installation, its completion stored.
+class TutorialBase : public Component {
+public:
+    virtual void StartTutorial() = 0;
+};
