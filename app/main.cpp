@@ -155,6 +155,10 @@ int main(int argc, char** argv) {
         GameApp app(*options, backends);
         return app.CheckContent();
     }
+    if (options->simulateGames || options->storyMap) {
+        GameApp app(*options, backends);
+        return app.RunBalanceTool();
+    }
     if (!options->headless) return RunWindow(*options);
     GameApp app(*options, backends);
     if (!app.Start()) return 1;

@@ -7,6 +7,7 @@
 #include "game/StoryDatabase.h"
 #include "game/StoryRules.h"
 #include "game/WorkLevels.h"
+#include "game/balance/BalanceTool.h"
 #include "game/base/game_types.h"
 #include "platform/engine/Engine.h"
 
@@ -141,6 +142,7 @@ ContentCheck::Report ContentCheck::Run(const std::vector<ExtraCheck>& extraCheck
     report.errors.insert(report.errors.end(), loadErrors.begin(), loadErrors.end());
     CheckRecords(report);
     CheckLevels(report);
+    BalanceTool::CheckContent(engine, report.errors);
     for (auto& check : extraChecks) check(Engine::Current().contentDirectory(), report.errors);
     return report;
 }

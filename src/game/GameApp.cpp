@@ -12,6 +12,7 @@
 #include "services/MyAnalytics.h"
 #include "game/LevelData.h"
 #include "game/StoryDatabase.h"
+#include "game/balance/BalanceTool.h"
 #include "home/HomeInstall.h"
 #include "localization/LocalizationInstall.h"
 #include "platform/engine/Backends.h"
@@ -131,6 +132,14 @@ int GameApp::CheckContent() {
     CreateEngine(std::make_unique<MemoryPreferenceStore>());
     shutdown_ = true;
     return ContentCheck::PrintAndExitCode(ContentCheck::Run(contentChecks_));
+}
+
+int GameApp::RunBalanceTool() {
+    options_.headless = true;
+    CreateEngine(std::make_unique<MemoryPreferenceStore>());
+    shutdown_ = true;
+    if (options_.storyMap) return BalanceTool::WriteStoryMap(*engine_, options_, std::cout, std::cerr);
+    return BalanceTool::Simulate(*engine_, options_, std::cout, std::cerr);
 }
 
 ScriptRunner& GameApp::CreateScriptRunner(std::ostream& output) {

@@ -26,6 +26,8 @@ public:
     bool Start();
     // Creates the engine over an in-memory store and checks the content.
     int CheckContent();
+    // The balance tools over an in-memory store: --simulate and --story-map.
+    int RunBalanceTool();
     ScriptRunner& CreateScriptRunner(std::ostream& output);
     ScriptRunner* scriptRunner() { return runner_.get(); }
     // Ends the run as a quit does: components are told, the store is flushed.

@@ -8,6 +8,7 @@
 #include "game/base/CacheUtil.h"
 #include "game/base/CoroutineActions.h"
 #include "game/base/DLog.h"
+#include "game/GameRules.h"
 #include "game/LevelManager.h"
 #include "game/MainData.h"
 #include "game/TutorialsManager.h"
@@ -22,9 +23,6 @@
 #include "wardrobe/TummyManager.h"
 
 namespace {
-constexpr int kBabyNameLevel = 125;
-constexpr int kRestartOfferLevel = 196;
-
 PreferenceStore& Store() { return Engine::Current().preferences(); }
 MainData& Data() { return MainData::Get(); }
 UIManager& Hud() { return UIManager::Get(); }
@@ -85,9 +83,8 @@ void GameManager::StartGame() {
 void GameManager::ApplyStatChanges(int sign) {
     const Level* level = Levels().currentLevel;
     if (!level || !level->levelData || lastOptionNum_ >= static_cast<int>(level->levelData->options.size())) return;
-    int progression = MainData::Progression();
-    if (progression < 0 || progression > 2) return;  // no column: money only
-    LevelOptionData::StatChange change = level->levelData->options[lastOptionNum_].Changes(progression);
+    LevelOptionData::StatChange change =
+        GameRules::AnswerChange(level->levelData->options[lastOptionNum_], MyAdsSDK::ABValues());
     Data().SetMotherMood(sign * change.motherMood);
     Data().SetBabyHealth(sign * change.babyHealth);
     Data().SetMorality(sign * change.morality);
@@ -128,25 +125,17 @@ void GameManager::BuildWindowQueue() {
     windowsToShow.clear();
     showingWindows_ = true;
     MainData& data = Data();
-    bool gameOver = data.currentMotherMood < 1 || data.currentBabyHealth < 1 || data.currentMorality < 1;
-    if (gameOver) {
-        windowsToShow.push_back(WindowEnum::GameOver);
-        return;
-    }
-    if (data.currentLevel == kBabyNameLevel) {
-        windowsToShow.push_back(WindowEnum::BabyName);
-        return;
-    }
-    if (data.currentLevel == kRestartOfferLevel) {
-        windowsToShow.push_back(WindowEnum::OfferRestartGame);
-        return;
-    }
     const Level* level = Levels().currentLevel;
-    if (data.currentWeek == MyAdsSDK::ABValues().rateus_show_week && Store().GetInt(SaveKeys::ShowRateUs, 0) == 0)
-        windowsToShow.push_back(WindowEnum::RateUs);
-    if (level && level->isOfferGiftLevel) windowsToShow.push_back(WindowEnum::GiftOffer);
-    if (LevelManager::IsLastLevelOfWeek() && level && !level->isBonusLevel) windowsToShow.push_back(WindowEnum::EndWeek);
-    if (level && level->isSpecialBonusOnEnd) windowsToShow.push_back(WindowEnum::SpecialLevelOffer);
+    GameRules::TalkEnd end;
+    end.stats = {data.currentMotherMood, data.currentBabyHealth, data.currentMorality};
+    end.level = data.currentLevel;
+    end.week = data.currentWeek;
+    end.bonusLevel = level && level->isBonusLevel;
+    end.offerGift = level && level->isOfferGiftLevel;
+    end.specialOffer = level && level->isSpecialBonusOnEnd;
+    end.rateUsDue = GameRules::IsRateUsDue(data.currentWeek, MyAdsSDK::ABValues(),
+                                           Store().GetInt(SaveKeys::ShowRateUs, 0) != 0);
+    windowsToShow = GameRules::WindowQueue(end);
 }
 
 void GameManager::ShowWindow(WindowEnum window) {
@@ -198,7 +187,7 @@ void GameManager::NextLevelTransition() {
 
 void GameManager::AdvanceLevelIndex() {
     MainData& data = Data();
-    data.SetLevel(data.currentLevel > Levels().slotCount() - 2 ? 0 : data.currentLevel + 1);
+    data.SetLevel(GameRules::NextLevelIndex(data.currentLevel, Levels().slotCount()));
 }
 
 void GameManager::NextLevel() {
@@ -269,7 +258,7 @@ void GameManager::RestartWeek() {
     Hud().ProgressBarInit(false);
     Store().SetInt(SaveKeys::SkinGiftTaken, 0);
     CacheUtil::Set(SaveKeys::GiftDressPP, std::string());
-    data.SetLevel(data.currentWeek * 3);
+    data.SetLevel(GameRules::FirstLevelOfWeek(data.currentWeek));
     // The restarted day builds its own window queue at its end, and a week
     // restarted from inside a bonus chain is a regular week again, whose bar lights.
     windowsToShow.clear();
@@ -290,7 +279,7 @@ void GameManager::StartFromDay(int day) {
 void GameManager::StartFromWeek(int week) {
     MainData& data = Data();
     data.ResetStats();
-    data.SetLevel(week * 3);
+    data.SetLevel(GameRules::FirstLevelOfWeek(week));
     Hud().ProgressBarInit(false);
     Levels().CreateLevel(data.currentLevel);
 }

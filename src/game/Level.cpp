@@ -2,6 +2,7 @@
 
 #include "game/base/CoroutineActions.h"
 #include "game/GameManager.h"
+#include "game/GameRules.h"
 #include "game/LevelManager.h"
 #include "game/MainData.h"
 #include "platform/widgets/Animator.h"
@@ -33,7 +34,8 @@ void Level::OnCreate() {
     cameraPath.clear();
     if (cameraPathParent)
         for (auto& point : cameraPathParent->sceneObject().children()) cameraPath.push_back(&point->transform());
-    if (LevelManager::IsFirstLevelOfWeek() && MainData::Get().currentLevel != 0)
+    const MainData& data = MainData::Get();
+    if (GameRules::WaitsForStartPanel(data.currentLevel, data.currentWeek, isBonusLevel))
         TryShowStartPanel();
     else
         StartLevel();

@@ -9,6 +9,7 @@
 #include "content/LevelBundleTable.h"
 #include "content/NeededBundleRoutine.h"
 #include "game/GameManager.h"
+#include "game/GameRules.h"
 #include "game/MainData.h"
 #include "game/WorkLevels.h"
 #include "wardrobe/HairHatManager.h"
@@ -136,12 +137,12 @@ void LevelManager::OnLowMemory() {
 
 bool LevelManager::IsFirstLevelOfWeek() {
     MainData* data = MainData::Find();
-    return data->currentLevel == data->currentWeek * 3;
+    return GameRules::IsFirstLevelOfWeek(data->currentLevel, data->currentWeek);
 }
 
 bool LevelManager::IsLastLevelOfWeek() {
     MainData* data = MainData::Find();
-    return data->currentLevel == data->currentWeek * 3 + 2;
+    return GameRules::IsLastLevelOfWeek(data->currentLevel, data->currentWeek);
 }
 
 void LevelManager::DestroyCurrentLevel() {

@@ -5,6 +5,7 @@
 #include "ads/MyAdsSDK.h"
 #include "game/base/CacheUtil.h"
 #include "game/base/DLog.h"
+#include "game/GameRules.h"
 #include "game/LevelData.h"
 #include "game/LoadData.h"
 #include "game/StoryDatabase.h"
@@ -45,7 +46,7 @@ void MainData::AddMoney(int value, float multi, bool isAnimNeed, bool isReward) 
     Log("AddMoney " + std::to_string(value) + ", mul " + Utility::DoubleText(multi) + ", _isAnimNeed " +
         (isAnimNeed ? "True" : "False") + ", _isReward " + (isReward ? "True" : "False") + ", AB:" +
         (Progression() == 0 ? "True" : "False"));
-    if (value > 0 && multi > 1) value = static_cast<int>(static_cast<float>(value) * multi);
+    value = GameRules::MultipliedGain(value, multi);
     money = LoadData::LoadDoubleStat(SaveKeys::money, "", "0") + value;
     PublishMoney();
     Store().SetString(SaveKeys::money, Utility::DoubleText(money));
@@ -66,7 +67,7 @@ void MainData::SetLevel(int level) {
 
 void MainData::ApplyStat(int& stat, int delta, const char* key, const char* name) {
     Log(std::string(name) + " " + std::to_string(stat) + "+" + std::to_string(delta));
-    stat = std::clamp(stat + delta, kStatMin, kStatMax);
+    stat = GameRules::StatAfter(stat, delta);
     Store().SetInt(key, stat);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameRules.h"
 #include "game/base/Manager.h"
 #include "services/AnalyticsParameters.h"
 
@@ -12,9 +13,9 @@
 class MainData : public Manager<MainData, SingletonKind::AlwaysInitialize> {
     TENDRELL_COMPONENT(MainData)
 public:
-    static constexpr int kStatMin = 0;
-    static constexpr int kStatMax = 150;
-    static constexpr int kStatStart = 100;
+    static constexpr int kStatMin = GameRules::kStatMin;
+    static constexpr int kStatMax = GameRules::kStatMax;
+    static constexpr int kStatStart = GameRules::kStatStart;
 
     bool isDebug = false;
     double money = 0;

@@ -5,6 +5,7 @@
 #include "ads/AdsManager.h"
 #include "ads/MyAdsSDK.h"
 #include "game/GameManager.h"
+#include "game/GameRules.h"
 #include "game/Level.h"
 #include "game/LevelManager.h"
 #include "game/MainData.h"
@@ -78,8 +79,8 @@ void SpecialLevelOfferPanel::UpdateInfo() {
         if (!level->bonusLevelSprite.empty()) specialLevelImage->sprite = level->bonusLevelSprite;
         levelNameText->text = LevelTitle(level->bonusLevelName);
     }
-    const ABVariables& ab = MyAdsSDK::ABValues();
-    adsRewardText->text = std::to_string(ab.reward_amount * ab.reward_ads_multiplier);
+    GameRules::MoneyChange reward = GameRules::SpecialOfferReward(MyAdsSDK::ABValues());
+    adsRewardText->text = std::to_string(GameRules::MultipliedGain(reward.value, reward.multi));
 }
 
 void SpecialLevelOfferPanel::Take() {
@@ -91,8 +92,8 @@ void SpecialLevelOfferPanel::Take() {
     // Starting the chain replaces the current level; what the event names is read first.
     std::string description = level->levelData ? level->levelData->specialEventDescription : "";
     std::string first = level->nextLevel;
-    const ABVariables& ab = MyAdsSDK::ABValues();
-    MainData::Get().AddMoney(ab.reward_amount, static_cast<float>(ab.reward_ads_multiplier), true, false);
+    GameRules::MoneyChange reward = GameRules::SpecialOfferReward(MyAdsSDK::ABValues());
+    MainData::Get().AddMoney(reward.value, reward.multi, true, false);
     GameManager::Get().StartSpecialLevel(first);
     AdsManager::LogRewardComplete(PlacementTypes::bonus_level, description);
     HidePanel();

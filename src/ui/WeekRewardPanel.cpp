@@ -4,6 +4,7 @@
 #include "ads/AdsManager.h"
 #include "ads/MyAdsSDK.h"
 #include "game/GameManager.h"
+#include "game/GameRules.h"
 #include "game/MainData.h"
 #include "localization/LocalizationDatabase.h"
 #include "platform/widgets/Button.h"
@@ -57,8 +58,9 @@ void WeekRewardPanel::RefreshAdButtons() {
 
 void WeekRewardPanel::UpdateInfo() {
     const ABVariables& ab = MyAdsSDK::ABValues();
-    rewardText->text = std::to_string(ab.reward_amount);
-    adsRewardText->text = std::to_string(ab.reward_amount * ab.reward_ads_multiplier);
+    GameRules::MoneyChange plain = GameRules::WeekReward(ab, false), tripled = GameRules::WeekReward(ab, true);
+    rewardText->text = std::to_string(GameRules::MultipliedGain(plain.value, plain.multi));
+    adsRewardText->text = std::to_string(GameRules::MultipliedGain(tripled.value, tripled.multi));
     UIManager* hud = UIManager::Find();
     hud->HideBarsPanel();
     hud->HideProgressBarPanel();
@@ -67,7 +69,8 @@ void WeekRewardPanel::UpdateInfo() {
 }
 
 void WeekRewardPanel::GetReward() {
-    MainData::Get().AddMoney(MyAdsSDK::ABValues().reward_amount, 1, true, false);
+    GameRules::MoneyChange reward = GameRules::WeekReward(MyAdsSDK::ABValues(), false);
+    MainData::Get().AddMoney(reward.value, reward.multi, true, false);
     PanelBase::GetReward();
     GameManager::Get().OnClick_EndOfTalk();
 }
@@ -77,8 +80,8 @@ void WeekRewardPanel::GetAdsReward() {
 }
 
 void WeekRewardPanel::GrantAdsReward() {
-    const ABVariables& ab = MyAdsSDK::ABValues();
-    MainData::Get().AddMoney(ab.reward_amount, static_cast<float>(ab.reward_ads_multiplier), true, false);
+    GameRules::MoneyChange reward = GameRules::WeekReward(MyAdsSDK::ABValues(), true);
+    MainData::Get().AddMoney(reward.value, reward.multi, true, false);
     AdsManager::LogRewardComplete(PlacementTypes::week_reward);
     PanelBase::GetAdsReward();
     GameManager::Get().OnClick_EndOfTalk();

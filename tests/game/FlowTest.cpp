@@ -893,6 +893,19 @@ const BrokenContent kBrokenContent[] = {
      "resources/Levels/WorkLevels.json: levels[20]: no template \"Levels/Level 999\""},
     {"AnEmptySlot", [](const ContentCopy& c) { c.EditLevelList([](Json& levels) { levels[30] = ""; }); },
      "resources/Levels/WorkLevels.json: levels[30]: empty slot that the story reaches"},
+    {"ANoWinDay",
+     [](const ContentCopy& c) {
+         c.EditRecord("LevelData_Day02", [](Json& r) {
+             for (Json& option : r["options"]) option["optionChangeBabyHealthValueAggressive"] = -150;
+         });
+     },
+     "Levels/Level 2: day 2: no answer keeps every stat above 0 from "},
+    {"AnItemNoPlayerCanAfford",
+     [](const ContentCopy& c) {
+         std::filesystem::create_directories(c.path() / "wardrobe" / "items");
+         std::ofstream(c.path() / "wardrobe" / "items" / "GoldGown.json") << R"({"asset": "GoldGown", "price": 100000000})";
+     },
+     "wardrobe item GoldGown: its price 100000000 is more than any simulated player has before the end of the story"},
     // The story's own rules.
     {"TwoDaysAskTheSameQuestion",
      [](const ContentCopy& c) {

@@ -1,5 +1,6 @@
 #include "platform/engine/LaunchOptions.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -29,6 +30,11 @@ const char* LaunchOptions::Usage() {
            "  --content-host URL    fetch content bundles from URL (https, http or file)\n"
            "  --check-content       report content errors and exit (1 when there are any)\n"
            "  --trace-startup       print the time of each start-up phase to standard error\n"
+           "  --simulate N          play N whole games of the story on its rules and report the balance\n"
+           "  --strategy NAME       with --simulate: random, cautious, greedy, worst or mixed (default)\n"
+           "  --video-chance P      with --simulate: chance (0 to 1) that a player watches a video (0.5)\n"
+           "  --json FILE           with --simulate: also write the report as JSON\n"
+           "  --story-map FILE      write the whole story as one HTML page (texts in --lang)\n"
            "  --time-url URL        the time host to read the network time from\n"
            "  --geo-url URL         the geolocation endpoint (its /json/ path is asked)\n"
            "  --clock TIME          headless: the device clock starts at TIME, e.g. 2026-01-01T09:30\n"
@@ -95,7 +101,26 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
         else if (option == "--lang") { auto v = value(); if (!v) return std::nullopt; options.language = *v; }
         else if (option == "--log") { auto v = value(); if (!v) return std::nullopt; options.logFile = *v; }
         else if (option == "--remote-config") { auto v = value(); if (!v) return std::nullopt; options.remoteConfig = *v; }
-        else if (option == "--time-url") { auto v = value(); if (!v) return std::nullopt; options.timeUrl = *v; }
+        else if (option == "--strategy") { auto v = value(); if (!v) return std::nullopt; options.strategy = *v; }
+        else if (option == "--json") { auto v = value(); if (!v) return std::nullopt; options.jsonReport = *v; }
+        else if (option == "--story-map") { auto v = value(); if (!v) return std::nullopt; options.storyMap = *v; }
+        else if (option == "--simulate") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            if (!IsNumber(*v, number) || number < 1 || number > 100000000 || number != std::floor(number)) {
+                error = "--simulate: \"" + *v + "\" is not a number of games from 1 to 100000000";
+                return std::nullopt;
+            }
+            options.simulateGames = static_cast<int>(number);
+        } else if (option == "--video-chance") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            if (!IsNumber(*v, number) || !(number >= 0 && number <= 1)) {
+                error = "--video-chance: \"" + *v + "\" is not a chance from 0 to 1";
+                return std::nullopt;
+            }
+            options.videoChance = number;
+        } else if (option == "--time-url") { auto v = value(); if (!v) return std::nullopt; options.timeUrl = *v; }
         else if (option == "--geo-url") { auto v = value(); if (!v) return std::nullopt; options.geoUrl = *v; }
         else if (option == "--reminders") options.listReminders = true;
         else if (option == "--reset-advertising-id") options.resetAdvertisingId = true;

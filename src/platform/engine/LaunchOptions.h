@@ -22,6 +22,12 @@ struct LaunchOptions {
     std::optional<std::string> script;  // a file, or "-" for standard input
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::string> remoteConfig;
+    // The balance tools: seeded games of the story, and a map of it.
+    std::optional<int> simulateGames;  // --simulate N
+    std::string strategy = "mixed";
+    double videoChance = 0.5;
+    std::optional<std::filesystem::path> jsonReport;
+    std::optional<std::filesystem::path> storyMap;
     std::optional<std::string> timeUrl;        // --time-url: the time host instead of the authored one
     std::optional<std::string> geoUrl;         // --geo-url: the geolocation endpoint instead of the authored one
     std::optional<std::int64_t> clockStart;    // --clock: headless device time at the start (Unix ms)
