@@ -35,7 +35,13 @@ void DecorEntity::OnCreate() {
 void DecorEntity::OnDestroy() {
     if (GameManager::IsExitingGame.Get()) return;
     UpdateEvent().RemoveListener(listener_);
-    if (decorData && decorData->inSceneEntity == this) decorData->inSceneEntity = nullptr;
+    // When the whole game scene goes (the second chapter replaces it), the
+    // shop that owns the item may have gone before this entity, and a new
+    // game scene may have its own shop.
+    // Only an item of the shop in play now is touched.
+    DecorBuyManager* shop = DecorBuyManager::Find();
+    if (!shop || !decorData || shop->FindItem(decorKey) != decorData) return;
+    if (decorData->inSceneEntity == this) decorData->inSceneEntity = nullptr;
 }
 
 void DecorEntity::BeginCheck() {
