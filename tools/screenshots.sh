@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Plays short headless scripts with offscreen drawing and writes screenshots
-# of the first day, a week reward, a game over, the talk in Japanese and
-# Korean, a few written story days, five days with the newborn and the home
-# (each room of upgrade mode before and after a style, a day's decorating)
-# to docs/screenshots (or the folder given).
+# of the first day, a week reward, a game over, the wardrobe (its two tabs, a
+# day in a bought outfit, the gift offer), the talk in Japanese and Korean, a
+# few written story days, five days with the newborn and the home (each room
+# of upgrade mode before and after a style, a day's decorating) to
+# docs/screenshots (or the folder given).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-docs/screenshots}"
@@ -28,6 +29,7 @@ day() {  # day number, language: that written day's question
 run first_day en
 run week_reward en
 run game_over en
+run wardrobe en
 for language in ja ko ru zh-Hans; do run talk "$language"; done
 day 13 en
 day 45 en

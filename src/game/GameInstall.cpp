@@ -20,7 +20,6 @@
 #include "platform/widgets/Image.h"
 #include "localization/LocalizationStaticText.h"
 #include "ui/SettingsPanel.h"
-#include "wardrobe/TummyManager.h"
 
 namespace {
 bool ReadLevelData(Level& level, const nlohmann::json& value, TemplateContext&, std::string& error) {
@@ -77,7 +76,6 @@ void RegisterGameTypes(ComponentRegistry& registry) {
         .Field("loadLevel", &LevelManager::loadLevel)
         .Field("levelsParent", &LevelManager::levelsParent);
     RegisterLevel(registry);
-    registry.Register<TummyManager>();
 }
 
 void InstallGame(Installer& app) {

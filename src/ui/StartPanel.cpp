@@ -21,6 +21,10 @@ void StartPanel::BuildLayout() {
     startButton = &UiFactory::MakeButton(panel, "StartButton", {240, 1540, 600, 170}, ButtonStyle::Primary);
     UiFactory::Icon(startButton->sceneObject(), "PlayIcon", {50, 40, 90, 90}, "play");
     UiFactory::Caption(panel, *startButton, "PLAY", ButtonStyle::Primary, 120);
+    // The left half of the row below play; the right half is kept for the room upgrades.
+    toDressModeButton = &UiFactory::MakeButton(panel, "DressButton", {60, 1750, 460, 130}, ButtonStyle::Secondary);
+    UiFactory::Icon(toDressModeButton->sceneObject(), "DressIcon", {30, 25, 80, 80}, "shop", Palette::rose);
+    UiFactory::Caption(panel, *toDressModeButton, "WARDROBE", ButtonStyle::Secondary, 100);
     BuildUpgradeButton(panel);
 }
 
@@ -46,6 +50,8 @@ void StartPanel::ToUpgradeMode() {
 void StartPanel::InitButtons() {
     startButton->onClick.RemoveAllListeners();
     startButton->onClick.AddListener([this] { Play(); });
+    toDressModeButton->onClick.RemoveAllListeners();
+    toDressModeButton->onClick.AddListener([this] { ToDressMode(); });
     toUpgradeLocationsModeButton->onClick.RemoveAllListeners();
     toUpgradeLocationsModeButton->onClick.AddListener([this] { ToUpgradeMode(); });
 }
@@ -83,4 +89,10 @@ void StartPanel::Play() {
         return;
     }
     level->StartLevel();
+}
+
+void StartPanel::ToDressMode() {
+    HidePanel();
+    if (CameraController* camera = CameraController::Find()) camera->ToDress();
+    UIManager::Get().ShowSkinShopPanel();
 }

@@ -6,13 +6,15 @@ class Button;
 class ProgressTrimesterPanel;
 class SceneObject;
 
-// The screen before the first level of each week: the trimester strip and
-// the play button; the play HUD stays hidden while it is shown.
+// The screen before the first level of each week: the trimester strip, the
+// play button and the way to the wardrobe; the play HUD stays hidden while it
+// is shown.
 class StartPanel : public PanelBase {
     TENDRELL_COMPONENT(StartPanel)
 public:
     ProgressTrimesterPanel* trimesterPanel = nullptr;
     Button* startButton = nullptr;
+    Button* toDressModeButton = nullptr;
     Button* toUpgradeLocationsModeButton = nullptr;
     SceneObject* notifi = nullptr;  // badge on the upgrade button: an upgrade can be bought
 
@@ -20,6 +22,7 @@ public:
     void UpdateInfo() override;
     void HidePanel() override;
     void ShowBars();
+    void ToDressMode();
     void ToUpgradeMode();
 
 protected:

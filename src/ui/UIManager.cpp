@@ -17,6 +17,7 @@
 #include "platform/widgets/TextLabel.h"
 #include "ui/BabyNamePanel.h"
 #include "ui/GameOverPanel.h"
+#include "ui/GiftOfferPanel.h"
 #include "ui/GenericUI.h"
 #include "ui/HudLayout.h"
 #include "ui/OfferRestartGamePanel.h"
@@ -29,6 +30,7 @@
 #include "ui/UiFactory.h"
 #include "ui/WeekRewardPanel.h"
 #include "ui/audio/Haptics.h"
+#include "wardrobe/SkinShopPanel.h"
 
 namespace {
 
@@ -297,6 +299,8 @@ void UIManager::ShowGameOverPanel() {
 void UIManager::ShowSpecialLevelOfferPanel() { ShowWindow(hud_.specialLevelOfferPanel); }
 void UIManager::ShowBabyNamePanel() { ShowWindow(hud_.babyNamePanel); }
 void UIManager::ShowOfferRestartGamePanel() { ShowWindow(hud_.offerRestartGamePanel); }
+void UIManager::ShowGiftOfferPanel() { ShowWindow(hud_.giftOfferPanel); }
+void UIManager::ShowSkinShopPanel() { ShowWindow(hud_.skinShopPanel); }
 
 void UIManager::ShowRateUsPanel(bool isFromSettings) {
     Log::Info(std::string("Set to true UIManager.panelIsOpen? ") + TrueFalse(PanelIsOpen()));

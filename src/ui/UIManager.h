@@ -97,6 +97,8 @@ public:
     void ShowSpecialLevelOfferPanel();
     void ShowBabyNamePanel();
     void ShowOfferRestartGamePanel();
+    void ShowGiftOfferPanel();
+    void ShowSkinShopPanel();
     void ShowRateUsPanel(bool isFromSettings);
     void ShowUpgradeLocationPanel();
     // The start screen, for the hint that points at its upgrade button.

@@ -127,9 +127,14 @@ def level_template(name, entry, report):
              "runtimeLevelAnimator": "Woman" + room}
     if "Anna" in names:
         level["womanAnimationController"] = "Anna"
-    for flag in ("isSpecialBonusOnEnd", "isBonusLevel", "isOfferGiftLevel", "isShouldShowDecorMenuAtEnd"):
+    for flag in ("isSpecialBonusOnEnd", "isBonusLevel", "isOfferGiftLevel", "isForceChangeSkin",
+                 "isLastGiftChangeSkinLevel", "isShouldShowDecorMenuAtEnd"):
         if entry.get(flag):
             level[flag] = True
+    # The wardrobe's outfit references (asset names of assets/wardrobe/items, see docs/CONTENT.md).
+    for key in ("dressToForceWear", "dressToGift", "dressToGiftNum", "dressGiftTaken"):
+        if entry.get(key):
+            level[key] = entry[key]
     if entry.get("isShouldShowDecorMenuAtEnd"):
         level["decorMenuType"] = entry.get("decorMenuType", 0)
     if entry.get("nextLevel"):

@@ -2,7 +2,7 @@
 
 #include "platform/scene3d/Light.h"
 #include "support/TestEngine.h"
-#include "ui/effects/LevelMood.h"
+#include "wardrobe/LevelMood.h"
 
 namespace {
 // The game's light and levels that carry a mood, created and destroyed the way

@@ -1,4 +1,4 @@
-#include "ui/effects/LevelMood.h"
+#include "wardrobe/LevelMood.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineStatic.h"

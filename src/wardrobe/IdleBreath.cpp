@@ -1,4 +1,4 @@
-#include "ui/effects/IdleBreath.h"
+#include "wardrobe/IdleBreath.h"
 
 #include <algorithm>
 #include <cmath>

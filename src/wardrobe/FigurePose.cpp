@@ -1,4 +1,4 @@
-#include "ui/effects/FigurePose.h"
+#include "wardrobe/FigurePose.h"
 
 #include "game/Level.h"
 #include "game/LevelManager.h"
