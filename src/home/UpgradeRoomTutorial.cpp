@@ -1,8 +1,8 @@
 #include "home/UpgradeRoomTutorial.h"
 
 #include <glm/gtc/quaternion.hpp>
-#include "game/base/CoroutineActions.h"
 #include "game/TutorialsManager.h"
+#include "game/base/CoroutineActions.h"
 #include "home/HomeTexts.h"
 #include "home/UpgradeLocationPanel.h"
 #include "platform/engine/SceneObject.h"
@@ -40,7 +40,8 @@ void UpgradeRoomTutorial::BuildLayout() {
 
 void UpgradeRoomTutorial::Bind() {
     UIManager* hud = UIManager::Find();
-    if (!upgradeRoomButton && hud && hud->startPanel()) upgradeRoomButton = hud->startPanel()->toUpgradeLocationsModeButton;
+    if (!upgradeRoomButton && hud && hud->startPanel())
+        upgradeRoomButton = hud->startPanel()->toUpgradeLocationsModeButton;
     if (!backButton && hud && hud->upgradeLocationPanel) backButton = hud->upgradeLocationPanel->backButton;
 }
 
@@ -64,7 +65,8 @@ void UpgradeRoomTutorial::StartTutorial() {
         tutrPanel->SetActive(false);
         // The button's own press has already switched to upgrade mode; switching again would pulse twice.
         UIManager* hud = UIManager::Find();
-        if (hud && hud->upgradeLocationPanel && !hud->upgradeLocationPanel->isOpen()) hud->startPanel()->ToUpgradeMode();
+        if (hud && hud->upgradeLocationPanel && !hud->upgradeLocationPanel->isOpen())
+            hud->startPanel()->ToUpgradeMode();
     });
     backButton->onClick.RemoveListener(backListener_);
     backListener_ = backButton->onClick.AddListener([this] { CompleteTutr(); });

@@ -595,9 +595,9 @@ NAMES = {
 }
 STYLE_WORDS = {
     "Start": ["", "", "", "", "", "", "", "", ""],
-    "Classic": ["Classic", "クラシック", "классика", "经典", "經典", "classique", "Klassik", "clásico", "클래식"],
-    "Modern": ["Modern", "モダン", "модерн", "现代", "現代", "moderne", "Modern", "moderno", "모던"],
-    "Bohemian": ["Boho", "ボヘミアン", "бохо", "波西米亚", "波西米亞", "bohème", "Boho", "bohemio", "보헤미안"],
+    "Classic": ["Classic", "クラシック", "классика", "经典", "經典", "classique", "Klassik", "estilo clásico", "클래식"],
+    "Modern": ["Modern", "モダン", "модерн", "现代", "現代", "moderne", "Modern", "estilo moderno", "모던"],
+    "Bohemian": ["Boho", "ボヘミアン", "бохо", "波西米亚", "波西米亞", "bohème", "Boho", "estilo boho", "보헤미안"],
 }
 
 
@@ -609,11 +609,9 @@ def item_name(room, slot, look):
     for i, word in enumerate(words):
         if not style[i]:
             out.append(word)
-        elif i in (1, 3, 4, 8):  # the look comes first, as these languages put it
+        elif i in (0, 1, 3, 4, 8):  # the look comes first, as these languages put it
             out.append(style[i] + ("" if i in (3, 4) else " ") + word)
-        elif i == 0:
-            out.append(style[i] + " " + word)
-        else:  # German "Sofa Klassik": the look is a name after the noun, so no adjective ending is needed
+        else:  # after the noun, in forms that need no agreement with its gender ("Sofa Klassik")
             out.append(word + " " + style[i])
     return out
 
