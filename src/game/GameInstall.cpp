@@ -12,6 +12,7 @@
 #include "game/MainData.h"
 #include "game/MyDontDestroy.h"
 #include "game/StoryDatabase.h"
+#include "game/TutorialsManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Installer.h"
@@ -73,6 +74,7 @@ void RegisterGameTypes(ComponentRegistry& registry) {
         .Field("settingsPanel", &Instancer::settingsPanel)
         .Field("locStaticText", &Instancer::locStaticText);
     registry.Register<GameManager>().Field("testLevel", &GameManager::testLevel);
+    registry.Register<TutorialsManager>();
     registry.Register<LevelManager>()
         .Field("loadLevel", &LevelManager::loadLevel)
         .Field("levelsParent", &LevelManager::levelsParent);

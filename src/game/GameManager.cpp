@@ -10,10 +10,12 @@
 #include "game/base/DLog.h"
 #include "game/LevelManager.h"
 #include "game/MainData.h"
+#include "game/TutorialsManager.h"
 #include "services/MyAnalytics.h"
 #include "services/MyAttribution.h"
 #include "platform/widgets/TextLabel.h"
 #include "ui/UIManager.h"
+#include "ui/FeedbackCues.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/audio/Haptics.h"
 #include "ui/camera/CameraController.h"
@@ -89,6 +91,7 @@ void GameManager::ApplyStatChanges(int sign) {
     Data().SetMotherMood(sign * change.motherMood);
     Data().SetBabyHealth(sign * change.babyHealth);
     Data().SetMorality(sign * change.morality);
+    if (sign > 0) FeedbackCues::StatChanges(change.motherMood, change.babyHealth, change.morality);
 }
 
 void GameManager::OnClick_Option(int optionNum) {
@@ -104,6 +107,7 @@ void GameManager::OnClick_Option(int optionNum) {
     hud.SetResult(option.ResultPersonNameText(), Data().WithBabyName(option.ResultText()));
     lastOptionNum_ = index;
     Data().AddMoney(option.optionChangeMoneyValue, 1, true, false);
+    FeedbackCues::CoinGain(option.optionChangeMoneyValue);
     ApplyStatChanges(+1);
     if (!level->isBonusLevel) Data().SaveLevelStats();
     if (level->levelData->isHaveRVOption)
@@ -111,6 +115,7 @@ void GameManager::OnClick_Option(int optionNum) {
     else
         hud.HideQuestionPanel();
     hud.ShowResultPanel();
+    FeedbackCues::DayResult();
     if (!isBonusLevels_) hud.ProgressBarUpdate();
 }
 
@@ -152,6 +157,7 @@ void GameManager::ShowWindow(WindowEnum window) {
     switch (window) {
         case WindowEnum::GameOver:
             hud.ShowGameOverPanel();
+            FeedbackCues::GameOver();
             showingWindows_ = false;
             break;
         case WindowEnum::EndWeek: hud.ShowWeekRewardPanel(); break;
@@ -214,6 +220,7 @@ void GameManager::NextLevel() {
         hud.ShowProgressBarPanel();
     }
     Levels().CreateLevel(data.currentLevel);
+    if (TutorialsManager* tutorials = TutorialsManager::Find()) tutorials->StartLevel(Levels().m_currentIndex);
 }
 
 void GameManager::StartSpecialLevel(const std::string& levelTemplate) {

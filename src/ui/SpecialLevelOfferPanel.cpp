@@ -13,6 +13,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/engine/Log.h"
 #include "platform/widgets/TextLabel.h"
+#include "ui/FeedbackCues.h"
 #include "ui/UiFactory.h"
 
 void SpecialLevelOfferPanel::BuildLayout() {
@@ -93,6 +94,7 @@ void SpecialLevelOfferPanel::Take() {
     std::string first = level->nextLevel;
     const ABVariables& ab = MyAdsSDK::ABValues();
     MainData::Get().AddMoney(ab.reward_amount, static_cast<float>(ab.reward_ads_multiplier), true, false);
+    FeedbackCues::MoneyReward(ab.reward_amount * ab.reward_ads_multiplier);
     GameManager::Get().StartSpecialLevel(first);
     AdsManager::LogRewardComplete(PlacementTypes::bonus_level, description);
     HidePanel();

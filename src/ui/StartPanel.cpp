@@ -11,7 +11,7 @@
 void StartPanel::BuildLayout() {
     // No shade: the level shows behind the start screen.
     SceneObject& panel = sceneObject();
-    UiFactory::Label(panel, "TitleText", {90, 300, 900, 140}, "LULLANOX", 110, Palette::rose, true);
+    UiFactory::Label(panel, "TitleText", {90, 300, 900, 140}, "TENDRELL", 110, Palette::rose, true);
     SceneObject& strip = UiFactory::Panel(panel, "TrimesterPanel", {30, 1180, 1020, 180}, Palette::cream, 90).sceneObject();
     trimesterPanel = strip.AddComponent<ProgressTrimesterPanel>();
     UiFactory::Label(panel, "TapToPlayText", {90, 1420, 900, 80}, "TAP TO PLAY", 48, Palette::plum, true);

@@ -8,6 +8,7 @@
 #include "localization/LocalizationDatabase.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/TextLabel.h"
+#include "ui/FeedbackCues.h"
 #include "ui/UIManager.h"
 #include "ui/UiFactory.h"
 
@@ -71,6 +72,7 @@ void WeekRewardPanel::UpdateInfo() {
 
 void WeekRewardPanel::GetReward() {
     MainData::Get().AddMoney(MyAdsSDK::ABValues().reward_amount, 1, true, false);
+    FeedbackCues::MoneyReward(MyAdsSDK::ABValues().reward_amount);
     PanelBase::GetReward();
     GameManager::Get().OnClick_EndOfTalk();
 }
@@ -82,6 +84,7 @@ void WeekRewardPanel::GetAdsReward() {
 void WeekRewardPanel::GrantAdsReward() {
     const ABVariables& ab = MyAdsSDK::ABValues();
     MainData::Get().AddMoney(ab.reward_amount, static_cast<float>(ab.reward_ads_multiplier), true, false);
+    FeedbackCues::MoneyReward(ab.reward_amount * ab.reward_ads_multiplier);
     AdsManager::LogRewardComplete(PlacementTypes::week_reward);
     PanelBase::GetAdsReward();
     GameManager::Get().OnClick_EndOfTalk();
