@@ -10,7 +10,7 @@ PACKAGES=(
   libepoxy-dev libglm-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libsqlite3-dev libcurl4-openssl-dev libzip-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libcpp-httplib-dev
-  fonts-dejavu-core fonts-noto-cjk
+  fonts-dejavu-core fonts-noto-cjk clang-tidy
 )
 if [ "${1:-}" = "--peers" ]; then
   PACKAGES+=(xvfb time love godot3)

@@ -10,3 +10,4 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 build/sanitize/tendrell --check-content --content assets
 ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)"
+bash tools/tidy-changed.sh build/sanitize

@@ -116,7 +116,7 @@ void UIManager::OnFrame() {
 
 void UIManager::UpdateUI(const LevelData& levelData) {
     LogName("UpdateUI");
-    if (levelData.options.size() > 0) SetButtonText(hud_.option1Button, WithBabyName(levelData.options[0].OptionText()));
+    if (!levelData.options.empty()) SetButtonText(hud_.option1Button, WithBabyName(levelData.options[0].OptionText()));
     if (levelData.options.size() > 1) SetButtonText(hud_.option2Button, WithBabyName(levelData.options[1].OptionText()));
     if (levelData.isHaveRVOption && levelData.options.size() > 2)
         SetButtonText(hud_.optionRVButton, WithBabyName(levelData.options[2].OptionText()));

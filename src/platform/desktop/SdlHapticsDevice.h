@@ -2,7 +2,7 @@
 
 #include "platform/headless/RecordingHapticsDevice.h"
 
-struct _SDL_Joystick;
+struct _SDL_Joystick;  // NOLINT(bugprone-reserved-identifier): SDL's own name
 
 // Pulses as rumbles of the first connected game controller that can rumble;
 // without one a pulse is only recorded. The controller is looked for at the

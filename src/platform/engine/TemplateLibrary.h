@@ -13,7 +13,7 @@ class SceneObject;
 class TemplateContext;
 
 // An authored tree of scene objects ("a prefab"), kept as parsed JSON.
-struct Template {
+struct Template {  // NOLINT(bugprone-exception-escape): its moves only move a json value
     std::string path;  // "Levels/Level 1"
     std::string name;  // "Level 1"
     std::string file;  // for messages

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-typedef struct _TTF_Font TTF_Font;
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name
 
 // Which family of the font set a piece of text uses.
 enum class FontFamily { Latin, Japanese, Korean, SimplifiedChinese, TraditionalChinese };

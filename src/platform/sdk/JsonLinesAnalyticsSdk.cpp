@@ -32,7 +32,7 @@ void JsonLinesAnalyticsSdk::ActivateApp() {
     nlohmann::ordered_json line;
     line["activate"] = true;
     line["t"] = engine_.device().UnixMillis();
-    Append(std::move(line));
+    Append(line);
 }
 
 void JsonLinesAnalyticsSdk::LogAppEvent(const std::string& name, std::optional<double> valueToSum,
@@ -45,10 +45,10 @@ void JsonLinesAnalyticsSdk::LogAppEvent(const std::string& name, std::optional<d
     for (const auto& [key, text] : parameters) params[key] = text;
     line["params"] = std::move(params);
     line["t"] = engine_.device().UnixMillis();
-    Append(std::move(line));
+    Append(line);
 }
 
-void JsonLinesAnalyticsSdk::Append(nlohmann::ordered_json line) {
+void JsonLinesAnalyticsSdk::Append(const nlohmann::ordered_json& line) {
     std::ofstream out(file_, std::ios::app);
     if (out) out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     if (out) return;

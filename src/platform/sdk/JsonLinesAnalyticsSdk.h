@@ -31,7 +31,7 @@ public:
 
 private:
     void Poll();
-    void Append(nlohmann::ordered_json line);
+    void Append(const nlohmann::ordered_json& line);
 
     Engine& engine_;
     std::filesystem::path file_;

@@ -247,7 +247,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
     return store;
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(fs::path dataDir)
+SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& dataDir)
     : databasePath_(dataDir / "preferences.db"), backupPath_(dataDir / "preferences.backup.db") {}
 
 void SqlitePreferenceStore::OpenOrRecover() {

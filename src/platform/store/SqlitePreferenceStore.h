@@ -54,7 +54,7 @@ private:
         bool damaged = false;  // the file itself is bad, as opposed to locked or unwritable
     };
 
-    explicit SqlitePreferenceStore(std::filesystem::path dataDir);
+    explicit SqlitePreferenceStore(const std::filesystem::path& dataDir);
 
     void OpenOrRecover();
     OpenResult OpenExisting();
