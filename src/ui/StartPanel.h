@@ -12,6 +12,7 @@ class StartPanel : public PanelBase {
 public:
     ProgressTrimesterPanel* trimesterPanel = nullptr;
     Button* startButton = nullptr;
+    Button* tapToPlayButton = nullptr;
 
     void InitButtons() override;
     void UpdateInfo() override;
