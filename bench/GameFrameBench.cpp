@@ -22,7 +22,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/render/GlRenderer.h"
-#include "ui/effects/IdleBreath.h"
+#include "wardrobe/IdleBreath.h"
 
 // The real game: logic and drawing per frame of named screens at phone
 // sizes, start-up to the first drawn frame and peak memory of fresh

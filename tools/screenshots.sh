@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Plays short headless scripts with offscreen drawing and writes screenshots
-# of the first day, a week reward, a game over, the talk in Japanese and
-# Korean, a few written story days and five days with the newborn to
+# of the first day, a week reward, a game over, the wardrobe (its two tabs, a
+# day in a bought outfit, the gift offer), the talk in Japanese and Korean, a
+# few written story days, five days with the newborn and the home (each room
+# of upgrade mode before and after a style, a day's decorating) to
 # docs/screenshots (or the folder given).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,10 +11,13 @@ out="${1:-docs/screenshots}"
 game="${TENDRELL:-build/release/tendrell}"
 mkdir -p "$out"
 run() {  # script, language, more sed expressions for the script
-    local data script="$1" language="$2"
+    local data script="$1" language="$2" file
     shift 2
+    file="tools/screenshots/$script.txt"
+    [ -f "$script" ] && file="$script"  # a test script, by its path
     data="$(mktemp -d)"
-    sed -e "s|OUT|$out|g" -e "s|LANG|$language|g" "$@" "tools/screenshots/$script.txt" |
+    # A test script marks its screenshots with "# screenshot NAME" comments.
+    sed -e "s|^# screenshot \(.*\)$|screenshot OUT/\1.png|" -e "s|OUT|$out|g" -e "s|LANG|$language|g" "$@" "$file" |
         "$game" --headless --render --fps "${FPS:-60}" --data-dir "$data" --lang "$language" --script - >/dev/null
     rm -rf "$data"
 }
@@ -24,6 +29,7 @@ day() {  # day number, language: that written day's question
 run first_day en
 run week_reward en
 run game_over en
+run wardrobe en
 for language in ja ko ru zh-Hans; do run talk "$language"; done
 day 13 en
 day 45 en
@@ -32,4 +38,6 @@ day 35 ru
 day 48 en
 # Slow offscreen drawing: eight frames a second are enough for still pictures.
 FPS=8 run newborn en
+run home_rooms en
+run tests/scripts/home_new_player.txt en
 echo "screenshots in $out"

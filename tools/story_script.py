@@ -88,6 +88,8 @@ class Player:
             if index // 3 == RATE_US_WEEK and not self.rated:
                 self.out("tap NotNowButton")
                 self.rated = True
+            if day.get("isOfferGiftLevel"):
+                self.out("tap GiftOfferPanel/NoThanksButton")  # the gift offer waits behind the popup
             if index % 3 == 2:
                 self.out("tap RewardButton")
             if day["isSpecialBonusOnEnd"]:
@@ -95,7 +97,7 @@ class Player:
                     self.out("tap StartSpecialLevelButton")
                     self.chain(day["nextLevel"], bonus, check)
                 else:
-                    self.out("tap NoThanksButton")
+                    self.out("tap SpecialLevelOfferPanel/NoThanksButton")
         self.out("expect state currentLevel %d" % last)
 
 

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "ads/AdsInstall.h"
+#include "content/ContentInstall.h"
 #include "game/GameScript.h"
 #include "game/GameInstall.h"
 #include "ui/camera/CameraInstall.h"
@@ -11,6 +12,7 @@
 #include "services/MyAnalytics.h"
 #include "game/LevelData.h"
 #include "game/StoryDatabase.h"
+#include "home/HomeInstall.h"
 #include "localization/LocalizationInstall.h"
 #include "platform/engine/Backends.h"
 #include "platform/engine/Engine.h"
@@ -26,6 +28,7 @@
 #include "ui/UiInstall.h"
 #include "ui/audio/AudioInstall.h"
 #include "ui/effects/EffectsInstall.h"
+#include "wardrobe/WardrobeInstall.h"
 
 GameApp::GameApp(LaunchOptions options, Backends& backends) : options_(std::move(options)), backends_(backends) {}
 
@@ -74,6 +77,9 @@ void GameApp::CreateEngine(std::unique_ptr<PreferenceStore> preferences) {
     InstallGame(*this);
     InstallCamera(*this);
     InstallUi(*this);
+    InstallWardrobe(*this);
+    InstallHome(*this);
+    InstallContent(*this);
     // Every analytics event carries the player's week, level and progression.
     MyAnalytics::SetStandardParametersSource(
         [] { return MainData::HasInstance() ? MainData::GetStandartParameters() : AnalyticsParameters{}; });

@@ -12,7 +12,6 @@
 #include "game/MainData.h"
 #include "game/MyDontDestroy.h"
 #include "game/StoryDatabase.h"
-#include "game/TutorialsManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Installer.h"
@@ -21,7 +20,6 @@
 #include "platform/widgets/Image.h"
 #include "localization/LocalizationStaticText.h"
 #include "ui/SettingsPanel.h"
-#include "wardrobe/TummyManager.h"
 
 namespace {
 bool ReadLevelData(Level& level, const nlohmann::json& value, TemplateContext&, std::string& error) {
@@ -74,12 +72,10 @@ void RegisterGameTypes(ComponentRegistry& registry) {
         .Field("settingsPanel", &Instancer::settingsPanel)
         .Field("locStaticText", &Instancer::locStaticText);
     registry.Register<GameManager>().Field("testLevel", &GameManager::testLevel);
-    registry.Register<TutorialsManager>();
     registry.Register<LevelManager>()
         .Field("loadLevel", &LevelManager::loadLevel)
         .Field("levelsParent", &LevelManager::levelsParent);
     RegisterLevel(registry);
-    registry.Register<TummyManager>();
 }
 
 void InstallGame(Installer& app) {

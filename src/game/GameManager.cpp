@@ -19,6 +19,7 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/audio/Haptics.h"
 #include "ui/camera/CameraController.h"
+#include "wardrobe/DressManager.h"
 #include "wardrobe/TummyManager.h"
 
 namespace {
@@ -166,10 +167,7 @@ void GameManager::ShowWindow(WindowEnum window) {
             hud.BonusProgressBarUpdate(0);
             hud.ShowSpecialLevelOfferPanel();
             break;
-        case WindowEnum::GiftOffer:
-            // The gift window comes with the wardrobe; until then the offer passes.
-            OnClick_EndOfTalk();
-            break;
+        case WindowEnum::GiftOffer: hud.ShowGiftOfferPanel(); break;
         case WindowEnum::BabyName: hud.ShowBabyNamePanel(); break;
         case WindowEnum::OfferRestartGame: hud.ShowOfferRestartGamePanel(); break;
         case WindowEnum::RateUs: hud.ShowRateUsPanel(false); break;
@@ -195,7 +193,11 @@ void GameManager::OnClick_EndOfTalk() {
 }
 
 void GameManager::NextLevelTransition() {
-    // The gift outfit of isLastGiftChangeSkinLevel comes off with the wardrobe.
+    const Level* level = Levels().currentLevel;
+    if (level && level->isLastGiftChangeSkinLevel) {
+        Log("SkinSetToDefault");
+        if (DressManager* dress = DressManager::Find()) dress->UI_UndressGift();
+    }
     NextLevel();
 }
 

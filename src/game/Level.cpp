@@ -9,7 +9,9 @@
 #include "platform/widgets/TextLabel.h"
 #include "ui/UIManager.h"
 #include "ui/camera/CameraController.h"
+#include "wardrobe/DressManager.h"
 #include "wardrobe/TummyManager.h"
+#include "wardrobe/WomanAnimationController.h"
 
 namespace {
 // Bones are the descendants of the heroine's "Skeleton" object.
@@ -25,6 +27,7 @@ void PrefixBones(SceneObject& object) {
 
 void Level::OnCreate() {
     LevelManager::Get().currentLevel = this;
+    if (DressManager* dress = DressManager::Find()) dress->DressCurrentWoman(false);
     SetWomanRuntimeAnimator();
     if (TummyManager* tummy = TummyManager::Find()) tummy->SetTummy();
     cameraPath.clear();
@@ -44,12 +47,18 @@ void Level::SetWomanRuntimeAnimator() {
     if (!womanAnimationController) return;
     SceneObject& woman = womanAnimationController->sceneObject();
     Transform* place = womanLevelTr;
-    // Outfits other than the default one may stand elsewhere; no outfit is worn yet.
-    if (place) {
-        woman.transform().SetPosition(place->Position());
-        woman.transform().SetRotation(place->Rotation());
+    // Outfits other than the default one may have a place of their own in the level.
+    const DressData* outfit = DressManager::HasInstance() ? DressManager::Get().currentDressData : nullptr;
+    if (womanSkinLevelTr && outfit && outfit->asset != DressData::kDefaultName) place = womanSkinLevelTr;
+    if (auto* adopted = woman.GetComponent<WomanAnimationController>()) {
+        adopted->SetAnimator(runtimeLevelAnimator, place);
+    } else {
+        if (place) {
+            woman.transform().SetPosition(place->Position());
+            woman.transform().SetRotation(place->Rotation());
+        }
+        if (!runtimeLevelAnimator.empty()) womanAnimationController->controller = runtimeLevelAnimator;
     }
-    if (!runtimeLevelAnimator.empty()) womanAnimationController->controller = runtimeLevelAnimator;
     if (isWomanBaseUsed) {
         if (SceneObject* skeleton = woman.FindDescendant("Skeleton")) PrefixBones(*skeleton);
         womanAnimationController->Rebind();

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "game/CollectorScript.h"
+#include "game/LevelManager.h"
 #include "game/base/CoroutineActions.h"
 #include "platform/widgets/Image.h"
 
 namespace {
 constexpr const char* kGameScene = "Main1";
 constexpr const char* kLoadingScene = "Loading";
+// A slow or absent content host never holds the game back longer than this.
+constexpr float kContentWaitSeconds = 8.0f;
 }  // namespace
 
 float LoadingManager::Fill() const { return progressBar ? progressBar->fillAmount : 1.0f; }
@@ -16,8 +19,14 @@ float LoadingManager::Fill() const { return progressBar ? progressBar->fillAmoun
 void LoadingManager::OnFirstFrame() {
     if (afterGDPRCheck) afterGDPRCheck->SetActive(true);
     StartLoading();
-    CoroutineActions::WaitForConditionAndDoAction([this] { return isLoaded && Fill() >= 1.0f; },
+    CoroutineActions::WaitForConditionAndDoAction([this] { return isLoaded && Fill() >= 1.0f && ContentReady(); },
                                                   [this] { Finish(); });
+}
+
+bool LoadingManager::ContentReady() const {
+    if (Engine::Current().clock().unscaledTime() >= kContentWaitSeconds) return true;
+    LevelManager* levels = LevelManager::Find();
+    return !levels || !levels->IsFetchingNeededBundle();
 }
 
 void LoadingManager::StartLoading() {

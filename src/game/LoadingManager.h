@@ -7,7 +7,9 @@ class SceneObject;
 
 // The loading screen: loads "Main1" next to itself, fills its bar (at least
 // about 2.4 seconds from empty, whatever the load takes) and, once both are
-// done, unloads "Loading" to reveal play already running behind it.
+// done, unloads "Loading" to reveal play already running behind it. It also
+// waits (a few seconds at most) for the saved day's content bundle, so a day
+// that comes from a bundle is never first shown from the built-in template.
 class LoadingManager : public Component {
     TENDRELL_COMPONENT(LoadingManager)
 public:
@@ -23,4 +25,5 @@ private:
     void StartLoading();
     void Finish();
     float Fill() const;
+    bool ContentReady() const;
 };

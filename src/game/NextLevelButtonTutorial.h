@@ -16,7 +16,6 @@ public:
     void StartTutorial() override;
     void CompleteTutr();
     bool isShowing() const override { return listener_ >= 0; }
-    bool isComplete() const override { return tutrComplete; }
 
 protected:
     void OnFirstFrame() override;

@@ -4,9 +4,8 @@
 
 class TutorialBase;
 
-// The two one-time hints. The next-level hand starts itself at its first
-// frame; the room-upgrade hint starts when the game flow steps into the
-// seventh story day.
+// Starts the one-time hints as the story reaches them: the room-upgrade hint
+// when the game flow steps into the seventh day.
 class TutorialsManager : public Manager<TutorialsManager, SingletonKind::BindOnly> {
     TENDRELL_COMPONENT(TutorialsManager)
 public:
@@ -17,4 +16,5 @@ public:
 
     void StartLevel(int num);
     void EndLevel(int) {}
+    void Initialize() {}
 };

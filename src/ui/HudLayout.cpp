@@ -12,6 +12,7 @@
 #include "platform/widgets/TextLabel.h"
 #include "ui/BabyNamePanel.h"
 #include "ui/GameOverPanel.h"
+#include "ui/GiftOfferPanel.h"
 #include "ui/OfferRestartGamePanel.h"
 #include "ui/RateGame.h"
 #include "ui/SetValueWithAnim.h"
@@ -21,6 +22,7 @@
 #include "ui/StartPanel.h"
 #include "ui/UiFactory.h"
 #include "ui/WeekRewardPanel.h"
+#include "wardrobe/SkinShopPanel.h"
 
 namespace {
 constexpr int kWeekMarkers = 3;
@@ -214,6 +216,8 @@ void HudLayout::BuildWindows(SceneObject& root, HudWidgets& hud) {
     hud.specialLevelOfferPanel = AddWindow<SpecialLevelOfferPanel>(root, "SpecialLevelOfferPanel");
     hud.babyNamePanel = AddWindow<BabyNamePanel>(root, "BabyNamePanel");
     hud.offerRestartGamePanel = AddWindow<OfferRestartGamePanel>(root, "OfferRestartGamePanel");
+    hud.giftOfferPanel = AddWindow<GiftOfferPanel>(root, "GiftOfferPanel");
+    hud.skinShopPanel = AddWindow<SkinShopPanel>(root, "SkinShopPanel");
     SettingsPanel* settings = AddWindow<SettingsPanel>(root, "SettingsPanel");
     hud.settingsPanelAnimator = settings->sceneObject().GetComponent<Animator>();
     BindSettingsSwitches(settings->sceneObject(), hud);

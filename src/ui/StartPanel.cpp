@@ -2,12 +2,14 @@
 
 #include "game/Level.h"
 #include "game/LevelManager.h"
+#include "home/UpgradeLocationsManager.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/engine/Log.h"
 #include "ui/ProgressTrimesterPanel.h"
 #include "ui/UIManager.h"
 #include "ui/UiFactory.h"
+#include "ui/camera/CameraController.h"
 
 void StartPanel::BuildLayout() {
     // No shade: the level shows behind the start screen.
@@ -22,6 +24,30 @@ void StartPanel::BuildLayout() {
     startButton = &UiFactory::MakeButton(panel, "StartButton", {240, 1540, 600, 170}, ButtonStyle::Primary);
     UiFactory::Icon(startButton->sceneObject(), "PlayIcon", {50, 40, 90, 90}, "play");
     UiFactory::Caption(panel, *startButton, "PLAY", ButtonStyle::Primary, 120);
+    // The left half of the row below play; the right half is kept for the room upgrades.
+    toDressModeButton = &UiFactory::MakeButton(panel, "DressButton", {60, 1750, 460, 130}, ButtonStyle::Secondary);
+    UiFactory::Icon(toDressModeButton->sceneObject(), "DressIcon", {30, 25, 80, 80}, "shop", Palette::rose);
+    UiFactory::Caption(panel, *toDressModeButton, "WARDROBE", ButtonStyle::Secondary, 100);
+    BuildUpgradeButton(panel);
+}
+
+void StartPanel::BuildUpgradeButton(SceneObject& panel) {
+    toUpgradeLocationsModeButton = &UiFactory::MakeButton(panel, "ToUpgradeButton", {40, 1550, 180, 180},
+                                                          ButtonStyle::Secondary);
+    SceneObject& button = toUpgradeLocationsModeButton->sceneObject();
+    UiFactory::Icon(button, "HomeIcon", {40, 30, 100, 100}, "home", Palette::plum);
+    UiFactory::Label(button, "ToUpgradeButtonText", {0, 124, 180, 50}, "UPGRADE", 30, Palette::plum, true);
+    Image& badge = UiFactory::Panel(panel, "UpgradeNotifi", {176, 1536, 60, 60}, Palette::coral, 30);
+    badge.raycastTarget = false;
+    UiFactory::Label(badge.sceneObject(), "UpgradeNotifiText", {0, 0, 60, 60}, "!", 44, Palette::white, true);
+    notifi = &badge.sceneObject();
+}
+
+void StartPanel::ToUpgradeMode() {
+    HidePanel();
+    if (CameraController* camera = CameraController::Find()) camera->ToUpgrade();
+    UIManager::Get().ShowUpgradeLocationPanel();
+    if (UpgradeLocationsManager* locations = UpgradeLocationsManager::Find()) locations->SetLocation(0);
 }
 
 void StartPanel::InitButtons() {
@@ -29,6 +55,10 @@ void StartPanel::InitButtons() {
     startButton->onClick.AddListener([this] { Play(); });
     tapToPlayButton->onClick.RemoveAllListeners();
     tapToPlayButton->onClick.AddListener([this] { Play(); });
+    toDressModeButton->onClick.RemoveAllListeners();
+    toDressModeButton->onClick.AddListener([this] { ToDressMode(); });
+    toUpgradeLocationsModeButton->onClick.RemoveAllListeners();
+    toUpgradeLocationsModeButton->onClick.AddListener([this] { ToUpgradeMode(); });
 }
 
 void StartPanel::UpdateInfo() {
@@ -37,6 +67,9 @@ void StartPanel::UpdateInfo() {
     hud->HideCoinsPanel();
     hud->HideProgressBarPanel();
     hud->ShowSettingsButton();
+    notifi->SetActive(false);
+    if (UpgradeLocationsManager* locations = UpgradeLocationsManager::Find())
+        notifi->SetActive(locations->IsCanBuyNewUgprade());
     trimesterPanel->UpdateProgressBar();
 }
 
@@ -61,4 +94,10 @@ void StartPanel::Play() {
         return;
     }
     level->StartLevel();
+}
+
+void StartPanel::ToDressMode() {
+    HidePanel();
+    if (CameraController* camera = CameraController::Find()) camera->ToDress();
+    UIManager::Get().ShowSkinShopPanel();
 }

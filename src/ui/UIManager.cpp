@@ -8,6 +8,8 @@
 #include "game/GameManager.h"
 #include "game/LevelData.h"
 #include "game/MainData.h"
+#include "home/DecorBuyUI.h"
+#include "home/UpgradeLocationPanel.h"
 #include "platform/widgets/Animator.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -15,6 +17,7 @@
 #include "platform/widgets/TextLabel.h"
 #include "ui/BabyNamePanel.h"
 #include "ui/GameOverPanel.h"
+#include "ui/GiftOfferPanel.h"
 #include "ui/GenericUI.h"
 #include "ui/HudLayout.h"
 #include "ui/OfferRestartGamePanel.h"
@@ -27,6 +30,7 @@
 #include "ui/UiFactory.h"
 #include "ui/WeekRewardPanel.h"
 #include "ui/audio/Haptics.h"
+#include "wardrobe/SkinShopPanel.h"
 
 namespace {
 
@@ -242,8 +246,13 @@ void UIManager::HideQuestionWithRVOptionPanel() { SetFlag(hud_.questionPanelAnim
 void UIManager::ShowResultPanel() {
     LogName("ShowResultPanel");
     SetFlag(hud_.resultPanelAnimator, "IsShow", true);
+    // A day that offers decorating shows the shop's button over its result.
+    if (DecorBuyUI* shop = DecorBuyUI::Find()) shop->TryShowButtonPanel(true);
 }
-void UIManager::HideResultPanel() { SetFlag(hud_.resultPanelAnimator, "IsShow", false); }
+void UIManager::HideResultPanel() {
+    SetFlag(hud_.resultPanelAnimator, "IsShow", false);
+    if (DecorBuyUI* shop = DecorBuyUI::Find()) shop->TryShowButtonPanel(false);
+}
 void UIManager::ShowDialogPanel() { SetFlag(hud_.dialogPanelAnimator, "IsShow", true); }
 void UIManager::HideDialogPanel() { SetFlag(hud_.dialogPanelAnimator, "IsShow", false); }
 void UIManager::ShowThoughtPanel() { SetFlag(hud_.thoughtPanelAnimator, "IsShow", true); }
@@ -290,10 +299,16 @@ void UIManager::ShowGameOverPanel() {
 void UIManager::ShowSpecialLevelOfferPanel() { ShowWindow(hud_.specialLevelOfferPanel); }
 void UIManager::ShowBabyNamePanel() { ShowWindow(hud_.babyNamePanel); }
 void UIManager::ShowOfferRestartGamePanel() { ShowWindow(hud_.offerRestartGamePanel); }
+void UIManager::ShowGiftOfferPanel() { ShowWindow(hud_.giftOfferPanel); }
+void UIManager::ShowSkinShopPanel() { ShowWindow(hud_.skinShopPanel); }
 
 void UIManager::ShowRateUsPanel(bool isFromSettings) {
     Log::Info(std::string("Set to true UIManager.panelIsOpen? ") + TrueFalse(PanelIsOpen()));
     hud_.rateUsPanel->OpenPanel(isFromSettings);
+}
+
+void UIManager::ShowUpgradeLocationPanel() {
+    if (upgradeLocationPanel) ShowWindow(upgradeLocationPanel);
 }
 
 void UIManager::SetCurrentPanel(SceneObject* panel) {

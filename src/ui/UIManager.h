@@ -17,6 +17,8 @@
 #include "platform/widgets/TextLabel.h"
 
 class PanelBase;
+class StartPanel;
+class UpgradeLocationPanel;
 struct LevelData;
 
 // The heads-up display of the play screen: money, the week bar and its bonus
@@ -31,6 +33,7 @@ public:
     bool isDebug = false;
     glm::vec4 minusColor = Palette::coral;
     glm::vec4 plusColor = Palette::mint;
+    UpgradeLocationPanel* upgradeLocationPanel = nullptr;  // the home's panel tells the HUD where it is
     std::string vibOnSprite = "icons/vibration_on";
     std::string vibOffSprite = "icons/vibration_off";
     std::string soundOnSprite = "icons/sound_on";
@@ -94,7 +97,12 @@ public:
     void ShowSpecialLevelOfferPanel();
     void ShowBabyNamePanel();
     void ShowOfferRestartGamePanel();
+    void ShowGiftOfferPanel();
+    void ShowSkinShopPanel();
     void ShowRateUsPanel(bool isFromSettings);
+    void ShowUpgradeLocationPanel();
+    // The start screen, for the hint that points at its upgrade button.
+    StartPanel* startPanel() const { return hud_.startPanel; }
 
     void SetCurrentPanel(SceneObject* panel);
     SceneObject* currentPanel() const { return _currentPanel; }

@@ -12,9 +12,6 @@
 #include "ui/UIManager.h"
 #include "ui/UiFactory.h"
 
-namespace {
-}  // namespace
-
 void WeekRewardPanel::BuildLayout() {
     SceneObject& panel = sceneObject();
     float top = UiFactory::ModalCard(panel, 1160);

@@ -1,11 +1,12 @@
 #include "wardrobe/TummyManager.h"
-#include "game/base/SaveKeys.h"
 
 #include <algorithm>
 
 #include "game/LevelManager.h"
 #include "game/MainData.h"
+#include "game/base/SaveKeys.h"
 #include "platform/widgets/Animator.h"
+#include "wardrobe/DressManager.h"
 
 namespace {
 constexpr float kWeeksOfPregnancy = 40.0f;
@@ -28,8 +29,11 @@ void TummyManager::SetTummy(float size) {
     tummySize = std::clamp(size, 0.0f, 1.0f);
     if (MainData::Get().currentWeek > kWeeksOfPregnancy) tummySize = 0;
     Level* level = LevelManager::HasInstance() ? LevelManager::Get().currentLevel : nullptr;
-    if (level && level->womanAnimationController)
-        if (Transform* found = FindTummy(level->womanAnimationController->sceneObject())) tummyTr = found;
+    // Both women are rebuilt by every dressing and a level takes its woman with it, so a belly is
+    // looked up each time; one that is gone is forgotten rather than kept.
+    tummyTr = level && level->womanAnimationController ? FindTummy(level->womanAnimationController->sceneObject()) : nullptr;
+    SceneObject* garderobe = DressManager::HasInstance() ? DressManager::Get().dressWomanGarderobe : nullptr;
+    tummyGarderobeTr = garderobe ? FindTummy(*garderobe) : nullptr;
     if (tummyTr) Apply(*tummyTr);
     if (tummyGarderobeTr) Apply(*tummyGarderobeTr);
 }

@@ -436,7 +436,7 @@ TEST_F(FullQueue, TheSpecialOfferComesLastAndDecliningMovesOn) {
     Pass("tap RewardButton\n"
          "expect flag SpecialLevelOfferPanel IsShow true\n"
          "expect state windowsToShow []\n"
-         "tap NoThanksButton\n"
+         "tap SpecialLevelOfferPanel/NoThanksButton\n"
          "expect state currentLevel 12\n"
          "expect state isBonusLevels false\n"
          "expect state showingWindows false\n");
@@ -452,11 +452,13 @@ TEST_F(FullQueue, RestartingTheWeekFromTheRewardWindowDropsTheRestOfTheQueue) {
          "expect state showingWindows false\n"
          "expect state currentLevel 9\n"
          "expect flag StartPanel IsShow true\n"
-         // The restarted day builds its own queue: nothing but the next day.
+         // The restarted day builds its own queue: its own gift offer, then the next day.
          "tap StartButton\n"
          "expect flag Bars IsShow true\n" +
          Day(1) +
          "expect flag SpecialLevelOfferPanel IsShow false\n"
+         "expect flag GiftOfferPanel IsShow true\n"
+         "tap GiftOfferPanel/NoThanksButton\n"
          "expect state currentLevel 10\n");
 }
 
@@ -514,7 +516,7 @@ TEST_F(BonusChain, AcceptingPlaysBothBonusLevelsAndReturnsToDaySixWithDayFivesSt
 }
 
 TEST_F(BonusChain, DecliningMovesOnToTheNextDay) {
-    Pass("tap NoThanksButton\n"
+    Pass("tap SpecialLevelOfferPanel/NoThanksButton\n"
          "expect state isBonusLevels false\n"
          "expect state levelName Level 6(Clone)\n"
          "expect state currentLevel 5\n"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -25,12 +26,13 @@ class PlayFixture {
 public:
     static constexpr double kQuestionDelay = 7.0;  // the first days ask after at most 6.5 seconds
 
-    explicit PlayFixture(const std::map<std::string, int>& stored = {}) {
+    explicit PlayFixture(const std::map<std::string, int>& stored = {},
+                         const std::filesystem::path& content = TestEngine::AssetsDirectory()) {
         Log::SetSink([this](LogLevel, std::string_view text) { lines.emplace_back(text); });
         LaunchOptions options;
         options.headless = true;
         options.dataDirectory = dir.path();
-        options.contentDirectory = TestEngine::AssetsDirectory();
+        options.contentDirectory = content;
         app = std::make_unique<GameApp>(options, backends);
         app->Start();
         for (const auto& [key, value] : stored) app->engine().preferences().SetInt(key, value);

@@ -213,7 +213,7 @@ TEST_F(SpecialOffer, TakingItPaysTheCoinsAndStartsTheChain) {
 }
 
 TEST_F(SpecialOffer, DecliningGoesOnToTheNextDay) {
-    play.Run("tap NoThanksButton");
+    play.Run("tap SpecialLevelOfferPanel/NoThanksButton");
     EXPECT_FALSE(play.FlagSet("SpecialLevelOfferPanel"));
     EXPECT_EQ(play.State()["money"], moneyBefore);
     EXPECT_EQ(play.State()["currentLevel"], 5);
@@ -256,6 +256,9 @@ TEST(RateUsFromTheQueue, NeverMarksItSeenAndTheQueueGoesOnAtOnce) {
     EXPECT_EQ(play.Pref("ShowRateUs"), 1);
     EXPECT_EQ(play.Pref("FirstShow"), 2);
     EXPECT_FALSE(play.FlagSet("RateUsPanel"));
+    // The queue goes on with the day's gift offer.
+    EXPECT_TRUE(play.FlagSet("GiftOfferPanel"));
+    play.Run("tap GiftOfferPanel/NoThanksButton");
     EXPECT_EQ(play.State()["currentLevel"], 10);
     EXPECT_EQ(play.State()["panelIsOpen"], false);
     play.PlayDay(1);  // closed once: not offered again

@@ -29,6 +29,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import camera  # noqa: E402
 import characters  # noqa: E402
+import decor  # noqa: E402
 import sets  # noqa: E402
 from shapes import node  # noqa: E402
 from staging import MOODS, STAGING  # noqa: E402
@@ -126,9 +127,16 @@ def level_template(name, entry, report):
              "runtimeLevelAnimator": "Woman" + room}
     if "Anna" in names:
         level["womanAnimationController"] = "Anna"
-    for flag in ("isSpecialBonusOnEnd", "isBonusLevel", "isOfferGiftLevel"):
+    for flag in ("isSpecialBonusOnEnd", "isBonusLevel", "isOfferGiftLevel", "isForceChangeSkin",
+                 "isLastGiftChangeSkinLevel", "isShouldShowDecorMenuAtEnd"):
         if entry.get(flag):
             level[flag] = True
+    # The wardrobe's outfit references (asset names of assets/wardrobe/items, see docs/CONTENT.md).
+    for key in ("dressToForceWear", "dressToGift", "dressToGiftNum", "dressGiftTaken"):
+        if entry.get(key):
+            level[key] = entry[key]
+    if entry.get("isShouldShowDecorMenuAtEnd"):
+        level["decorMenuType"] = entry.get("decorMenuType", 0)
     if entry.get("nextLevel"):
         level["nextLevel"] = "Levels/" + entry["nextLevel"]
     if entry.get("bonusLevelName"):
@@ -148,7 +156,22 @@ def level_template(name, entry, report):
     if stage.get("props"):
         children.append(node("Props", children=stage["props"]))
     children += [node("Marks", children=[mark]), node("CameraPath", children=path)]
+    if room in decor.ROOMS:
+        children.append(decor_camera(room))
     return {"name": name, "root": {"components": [level, mood], "children": children}}
+
+
+# Where the camera goes while the player decorates: the room seen whole, in the
+# upper part of the picture, above the decoration shop's card.
+DECOR_VIEWS = {"Car": ((-2.6, 3.4, -4.6), (0.0, 0.9, 0.4)), "Kitchen": ((0.3, 3.5, -5.6), (0.0, 1.6, 1.6))}
+DECOR_VIEW = ((0.3, 3.5, -5.6), (0.0, 1.4, 1.6))
+
+
+def decor_camera(room):
+    position, focus = DECOR_VIEWS.get(room, DECOR_VIEW)
+    rotation = camera.aim(list(position), list(focus), (540, 620), FOV)
+    return node("DecorCamera", position, rotation,
+                components=[{"type": "DecorRoomCamera", "smoothPos": 3.0, "smoothRot": 3.0}])
 
 
 def report_framing(name, path, anna, spots):
@@ -175,11 +198,41 @@ def write(path, document):
         f.write("\n")
 
 
+def write_home_resources():
+    items, names = decor.catalogue()
+    write(os.path.join(ASSETS, "resources", "Home", "DecorItems.json"), items)
+    write(os.path.join(ASSETS, "resources", "Home", "RoomStyles.json"), decor.room_styles())
+    write_item_names(names)
+
+
+def write_item_names(names):
+    """The items' names go to the end of the text table's extra entries, one line
+    each like the rest of the file; earlier item lines are replaced."""
+    path = os.path.join(ASSETS, "texts", "LocalizationDatabase.json")
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    keys = set(names)
+    lines = [line for line in lines if not any('"name": "%s"' % k in line for k in keys)]
+    end = max(i for i, line in enumerate(lines) if line.strip() == "]")
+    entry_lines = ['    {"name": %s, "locals": %s}' % (json.dumps(k), json.dumps(v, ensure_ascii=False))
+                   for k, v in names.items()]
+    last = end - 1
+    if not lines[last].rstrip().endswith(","):
+        lines[last] = lines[last].rstrip() + ","
+    lines[end:end] = [line + "," for line in entry_lines[:-1]] + entry_lines[-1:]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines))
+
+
 def main():
     report = "--report" in sys.argv
     templates = os.path.join(ASSETS, "templates")
     for room in sets.ALL:
-        write(os.path.join(templates, "Sets", room + ".json"), sets.template(room))
+        set_template, models = sets.template(room)
+        write(os.path.join(templates, "Sets", room + ".json"), set_template)
+        for item_key, model in models.items():
+            write(os.path.join(templates, "Decor", item_key + ".json"), {"name": item_key, "root": model})
+    write_home_resources()
     for name, build in characters.ALL.items():
         write(os.path.join(templates, "Characters", name + ".json"), build())
     with open(os.path.join(ASSETS, "story", "levels.json"), encoding="utf-8") as f:

@@ -55,15 +55,20 @@ def face(skin, brows, eyes=EYE, lashes=False, freckles=False, glasses=None):
     return parts
 
 
-def arm(side, sleeve, skin, sleeve_kind, angle=8.0, length=0.47):
+def arm(side, sleeve, skin, sleeve_kind, angle=8.0, length=0.47, stripe=None):
     x = 0.225 if side == "L" else -0.225
     parts = []
-    if sleeve_kind == "short":
+    if sleeve_kind == "bare":
+        parts.append(capsule("Upper", (0, -length / 2 + 0.02, 0), 0.1, length, skin))
+    elif sleeve_kind == "short":
         parts.append(capsule("Upper", (0, -0.19, 0), 0.1, length - 0.04, skin))
         parts.append(ball("Sleeve", (0, -0.06, 0), (0.15, 0.18, 0.15), sleeve))
     else:
         parts.append(capsule("Sleeve", (0, -length / 2 + 0.02, 0), 0.115, length, sleeve))
         parts.append(cyl("Cuff", (0, -length + 0.05, 0), 0.11, 0.04, shade(sleeve, 0.9)))
+        if stripe:
+            parts.append(capsule("SleeveStripe", (0.055 if side == "L" else -0.055, -length / 2 + 0.02, 0), 0.03,
+                                 length * 0.9, stripe))
     parts.append(ball("Hand", (0, -length + 0.01, 0.01), (0.1, 0.11, 0.1), skin))
     return group("Arm" + side, parts, pos=(x, 0.19, 0), rot=(0, 0, angle if side == "L" else -angle))
 
@@ -71,12 +76,16 @@ def arm(side, sleeve, skin, sleeve_kind, angle=8.0, length=0.47):
 HIP_Y = 0.58
 
 
-def legs(color, shoe):
+def legs(color, shoe, boots=None, stripe=None):
     """Two legs hung from the hips, so a pose can swing them forward to sit."""
     parts = []
     for side, x in (("L", 0.085), ("R", -0.085)):
         leg = [capsule("Thigh", (0, -0.27, 0), 0.115, 0.56, color),
                box("Shoe", (0, -0.535, 0.035), (0.13, 0.09, 0.22), shoe, 0.04, shine=0.4)]
+        if boots:
+            leg.append(cyl("Boot", (0, -0.43, 0), 0.14, 0.2, boots, shine=0.5))
+        if stripe:
+            leg.append(capsule("LegStripe", (0.06 if side == "L" else -0.06, -0.27, 0), 0.025, 0.5, stripe))
         parts.append(group("Leg" + side, leg, pos=(x, HIP_Y, 0)))
     return group("Legs", parts)
 
@@ -104,23 +113,19 @@ def figure(name, body, head, legs_group, root_scale=1.0, breath=0.014, extra_roo
 
 # ---------------------------------------------------------------------------
 # The heroine
+#
+# Every outfit is a whole heroine model (tools/levelgen/wardrobe.py lists
+# them): the same face, hands and figure in other clothes. Her own hair is
+# the group "s4studio_mesh_1" (the wardrobe takes it off when it puts a hair
+# item on the head), her belly the transform "tummy" under "Body".
 
-def anna():
-    hair = rgb("a4482b")
+HERO_HAIR = rgb("a4482b")
+BUILT_IN_HAIR = "s4studio_mesh_1"
+
+
+def classic_hair(name, hair=HERO_HAIR):
     hair_light = shade(hair, 1.18)
-    dress = rgb("f4a7b5")
-    body = torso(dress, width=0.39) + [
-        cone("Skirt", (0, -0.23, 0), 0.64, 0.62, dress, depth=0.5),
-        ball("CollarL", (0.055, 0.215, 0.1), (0.12, 0.035, 0.09), WHITE, rot=(0, 0, -18)),
-        ball("CollarR", (-0.055, 0.215, 0.1), (0.12, 0.035, 0.09), WHITE, rot=(0, 0, 18)),
-        ball("Bow", (0, 0.18, 0.145), (0.08, 0.05, 0.04), rgb("e0668f")),
-        cyl("Neck", (0, 0.27, 0), 0.1, 0.1, SKIN_LIGHT),
-        node("tummy", (0, -0.1, 0.06), scale=(0.9, 0.9, 0.35),
-             children=[ball("Bump", (0, 0, 0), 0.34, dress)]),
-        arm("L", dress, SKIN_LIGHT, "short"),
-        arm("R", dress, SKIN_LIGHT, "short"),
-    ]
-    hair_parts = [
+    return group(name, [
         ball("Cap", (0, 0.065, -0.045), (0.5, 0.49, 0.5), hair),
         ball("Fringe", (0.03, 0.15, 0.1), (0.42, 0.17, 0.28), hair, rot=(-18, 0, -8)),
         ball("Swoop", (0.11, 0.125, 0.155), (0.2, 0.1, 0.12), hair_light, rot=(0, 0, -25)),
@@ -130,9 +135,179 @@ def anna():
         ball("Curl", (0, -0.44, -0.1), (0.42, 0.12, 0.2), hair_light),
         ball("ClipA", (-0.16, 0.17, 0.13), 0.06, rgb("ffd36e"), shine=0.6),
         ball("ClipB", (-0.2, 0.15, 0.1), 0.05, rgb("ffd36e"), shine=0.6),
-    ]
-    head = face(SKIN_LIGHT, shade(hair, 0.8), lashes=True) + [group("Hair", hair_parts)]
-    return figure("Anna", body, head, legs(SKIN_LIGHT, rgb("e0668f")))
+    ])
+
+
+# The outfit she wears before any choice.
+DEFAULT_OUTFIT = {
+    "top": rgb("f4a7b5"), "sleeves": "short", "bottom": ("skirt", 0.62, 0.64), "shoes": rgb("e0668f"),
+    "collar": WHITE, "bow": rgb("e0668f"),
+}
+
+SKIRT_TOP = 0.08      # the skirt's narrow end, under the torso
+TORSO_FRONT = 0.135   # the torso's front face
+
+
+def _skirt_front(y, length, width, depth):
+    """Half width and front depth of the skirt cone at height y (body space)."""
+    t = max(0.0, min(1.0, (SKIRT_TOP - y) / length))
+    return width / 2 * t, depth / 2 * t
+
+
+def _pattern_spots(kind, length, width, depth, trousers):
+    """(x, y, z) spots on the front of the top and of the skirt for a pattern."""
+    spots = [(x, y, TORSO_FRONT + 0.012) for x, y in ((-0.12, 0.14), (0.1, 0.04), (-0.05, -0.08), (0.13, -0.12))]
+    if trousers:
+        return spots
+    rows = [SKIRT_TOP - length * f for f in (0.45, 0.65, 0.85)]
+    for row, y in enumerate(rows):
+        half, front = _skirt_front(y, length, width, depth)
+        for x in ((-0.55, 0.0, 0.55) if row % 2 == 0 else (-0.3, 0.3)):
+            px = x * half
+            pz = front * max(0.0, 1.0 - (x * x)) ** 0.5 + 0.01
+            spots.append((px, y, pz))
+    return spots
+
+
+def _flower(name, pos, petal, centre, size=0.05):
+    parts = [ball("Heart", (0, 0, 0.005), size * 0.7, centre)]
+    for i, (dx, dy) in enumerate(((0, 1), (0.95, 0.31), (0.59, -0.81), (-0.59, -0.81), (-0.95, 0.31))):
+        parts.append(ball("Petal%d" % i, (dx * size * 0.7, dy * size * 0.7, 0), (size, size, size * 0.4), petal))
+    return group(name, parts, pos=pos)
+
+
+def _pattern(outfit, length, width, depth):
+    pattern = outfit.get("pattern")
+    if not pattern:
+        return [], []
+    kind, colour = pattern[0], pattern[1]
+    trousers = outfit["bottom"][0] != "skirt"
+    body, bump = [], []
+    if kind in ("dots", "flowers", "stars"):
+        for i, (x, y, z) in enumerate(_pattern_spots(kind, length, width, depth, trousers)):
+            if kind == "flowers":
+                body.append(_flower("Flower%d" % i, (x, y, z), colour, pattern[2] if len(pattern) > 2 else WHITE))
+            elif kind == "stars":
+                body.append(box("Star%d" % i, (x, y, z), (0.05, 0.05, 0.015), colour, 0.005, rot=(0, 0, 45)))
+            else:
+                body.append(ball("Dot%d" % i, (x, y, z), (0.06, 0.06, 0.02), colour))
+        # The belly carries the pattern too; the spots grow with it.
+        for i, (x, y) in enumerate(((0.0, 0.05), (-0.09, -0.05), (0.09, -0.06))):
+            bump.append(ball("BumpDot%d" % i, (x, y, 0.165), (0.06, 0.06, 0.05), colour))
+    elif kind == "stripes":
+        for i, y in enumerate((0.18, 0.08, -0.02, -0.12)):
+            body.append(box("Stripe%d" % i, (0, y, TORSO_FRONT + 0.004), (0.36, 0.045, 0.02), colour, 0.01))
+        if not trousers:
+            for i, f in enumerate((0.35, 0.6, 0.85)):
+                y = SKIRT_TOP - length * f
+                half, front = _skirt_front(y, length, width, depth)
+                body.append(group("Band%d" % i, [ring("Ring", (0, 0, 0), half * 2 + 0.02, 0.035, colour)],
+                                  pos=(0, y, 0), scale=(1.0, 1.0, front / max(half, 1e-3))))
+        for i, y in enumerate((0.06, -0.06)):
+            bump.append(box("BumpStripe%d" % i, (0, y, 0.15), (0.3, 0.05, 0.06), colour, 0.02))
+    elif kind == "check":
+        for i, x in enumerate((-0.12, 0.0, 0.12)):
+            body.append(box("CheckV%d" % i, (x, 0.02, TORSO_FRONT + 0.004), (0.04, 0.42, 0.015), colour, 0.005))
+        for i, y in enumerate((0.14, 0.02, -0.1)):
+            body.append(box("CheckH%d" % i, (0, y, TORSO_FRONT + 0.006), (0.36, 0.04, 0.015), colour, 0.005))
+        if not trousers:
+            for i, f in enumerate((0.4, 0.7)):
+                y = SKIRT_TOP - length * f
+                half, front = _skirt_front(y, length, width, depth)
+                body.append(group("Band%d" % i, [ring("Ring", (0, 0, 0), half * 2 + 0.02, 0.03, colour)],
+                                  pos=(0, y, 0), scale=(1.0, 1.0, front / max(half, 1e-3))))
+        bump.append(box("BumpCheckV", (0, 0, 0.16), (0.05, 0.3, 0.05), colour, 0.02))
+        bump.append(box("BumpCheckH", (0, 0, 0.16), (0.3, 0.05, 0.05), colour, 0.02))
+    elif kind == "ribs":
+        for i, x in enumerate((-0.13, -0.045, 0.045, 0.13)):
+            body.append(box("Rib%d" % i, (x, 0.02, TORSO_FRONT + 0.004), (0.035, 0.42, 0.02), colour, 0.012))
+        for i, x in enumerate((-0.06, 0.06)):
+            bump.append(box("BumpRib%d" % i, (x, 0, 0.15), (0.05, 0.3, 0.06), colour, 0.02))
+    return body, bump
+
+
+def _bottom(outfit, skin):
+    """The skirt or trousers, and the legs."""
+    kind = outfit["bottom"][0]
+    shoes = outfit.get("shoes", rgb("e0668f"))
+    if kind == "skirt":
+        _, length, width = outfit["bottom"]
+        colour = outfit.get("skirt", outfit["top"])
+        depth = width * 0.78
+        skirt = [cone("Skirt", (0, SKIRT_TOP - length / 2, 0), width, length, colour, depth=depth)]
+        leg = outfit.get("tights", skin)
+        return skirt, legs(leg, shoes, boots=outfit.get("boots")), (length, width, depth)
+    colour = outfit.get("trousers", outfit["top"])
+    hips = [box("Hips", (0, -0.27, 0), (0.38, 0.24, 0.27), colour, 0.09)]
+    return hips, legs(colour, shoes, boots=outfit.get("boots"), stripe=outfit.get("leg_stripe")), (0.5, 0.64, 0.5)
+
+
+def _extras(outfit):
+    parts = []
+    top = outfit["top"]
+    if outfit.get("collar"):
+        colour = outfit["collar"]
+        if outfit.get("sailor"):
+            parts.append(box("SailorCollar", (0, 0.19, 0.1), (0.34, 0.12, 0.1), colour, 0.03, rot=(25, 0, 0)))
+        else:
+            parts.append(ball("CollarL", (0.055, 0.215, 0.1), (0.12, 0.035, 0.09), colour, rot=(0, 0, -18)))
+            parts.append(ball("CollarR", (-0.055, 0.215, 0.1), (0.12, 0.035, 0.09), colour, rot=(0, 0, 18)))
+    if outfit.get("bow"):
+        parts.append(ball("Bow", (0, 0.18, 0.145), (0.08, 0.05, 0.04), outfit["bow"]))
+    if outfit.get("belt"):
+        parts.append(box("Belt", (0, -0.17, 0.0), (0.42, 0.06, 0.3), outfit["belt"], 0.03))
+    if outfit.get("buttons"):
+        for i, y in enumerate((0.15, 0.05, -0.05)):
+            parts.append(ball("Button%d" % i, (0, y, TORSO_FRONT + 0.012), 0.04, outfit["buttons"], shine=0.6))
+    if outfit.get("bib"):
+        colour = outfit["bib"]
+        parts.append(box("Bib", (0, 0.0, TORSO_FRONT - 0.005), (0.26, 0.26, 0.03), colour, 0.03))
+        parts.append(box("StrapL", (0.1, 0.17, TORSO_FRONT - 0.005), (0.05, 0.16, 0.03), colour, 0.01))
+        parts.append(box("StrapR", (-0.1, 0.17, TORSO_FRONT - 0.005), (0.05, 0.16, 0.03), colour, 0.01))
+        parts.append(box("Pocket", (0, -0.02, TORSO_FRONT + 0.012), (0.12, 0.08, 0.015), shade(colour, 0.85), 0.01))
+    if outfit.get("cardigan"):
+        colour = outfit["cardigan"]
+        for side, x in (("L", 0.15), ("R", -0.15)):
+            parts.append(box("Cardigan" + side, (x, 0.0, 0.0), (0.13, 0.5, 0.29), colour, 0.05))
+    if outfit.get("coat"):
+        colour = outfit["coat"]
+        parts.append(box("Coat", (0, 0.0, 0.0), (0.43, 0.5, 0.3), colour, 0.12))
+        parts.append(cone("CoatTail", (0, -0.3, 0), 0.6, 0.46, colour, depth=0.46))
+        for i, y in enumerate((0.12, 0.0, -0.12, -0.3)):
+            parts.append(ball("CoatButton%d" % i, (0.07, y, 0.16 if y > -0.2 else 0.2), 0.045, shade(colour, 0.6)))
+        parts.append(box("Hood", (0, 0.2, -0.14), (0.34, 0.16, 0.12), shade(colour, 0.92), 0.05))
+    if outfit.get("sash"):
+        parts.append(box("Sash", (0, -0.12, 0.0), (0.43, 0.12, 0.31), outfit["sash"], 0.04))
+        parts.append(ball("SashKnot", (0, -0.12, 0.17), (0.1, 0.08, 0.05), shade(outfit["sash"], 0.85)))
+    if outfit.get("neckline"):
+        parts.append(ball("Neckline", (0, 0.2, 0.11), (0.14, 0.05, 0.04), outfit["neckline"]))
+    return parts
+
+
+def heroine(name, outfit):
+    """The heroine in one outfit (a dict of shape, colour and pattern, see DEFAULT_OUTFIT)."""
+    skin = SKIN_LIGHT
+    top = outfit["top"]
+    sleeve = outfit.get("sleeve_colour", outfit.get("cardigan", outfit.get("coat", top)))
+    sleeves = outfit.get("sleeves", "short")
+    bottom, legs_group, (length, width, depth) = _bottom(outfit, skin)
+    pattern, bump_pattern = _pattern(outfit, length, width, depth)
+    belly = outfit.get("belly", outfit.get("bib", outfit.get("coat", top)))
+    body = torso(top, width=0.39) + bottom + [cyl("Neck", (0, 0.27, 0), 0.1, 0.1, skin)] + _extras(outfit) + pattern
+    body.append(node("tummy", (0, -0.1, 0.06), scale=(0.9, 0.9, 0.35),
+                     children=[ball("Bump", (0, 0, 0), 0.34, belly)] + bump_pattern))
+    for side in ("L", "R"):
+        body.append(arm(side, sleeve, skin, "short" if sleeves == "short" else "long" if sleeves == "long" else "bare",
+                        stripe=outfit.get("sleeve_stripe")))
+    hair = outfit.get("hair", HERO_HAIR)
+    head = face(skin, shade(hair, 0.8), lashes=True) + [classic_hair(BUILT_IN_HAIR, hair)]
+    figure_node = figure(name, body, head, legs_group)
+    figure_node["root"]["components"].append({"type": "WomanAnimationController"})
+    return figure_node
+
+
+def anna():
+    return heroine("Anna", DEFAULT_OUTFIT)
 
 
 # ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@ origin, so the furniture sits behind and beside them.
 from furniture import (BOOKS, CREAM, GLASS, GOLD, LEAF, METAL, POT, SKY_GLASS, WHITE, WOOD, WOOD_DARK, bookcase,
                        books, chair, checker, clock, floor_lamp, heart, mug, picture, plant, room, round_table, rug,
                        shelf, table_lamp, tall_plant, window)
+import decor
 from shapes import ball, box, capsule, cone, cyl, group, node, ring, rgb, shade, sharp
 
 BACK = 2.4
@@ -258,17 +259,21 @@ def car():
              box("Dash", (0, 0.9, -0.3), (1.45, 0.16, 0.25), rgb("f2d2b8"), 0.05),
              ring("Wheel", (0.36, 1.0, -0.2), 0.32, 0.04, rgb("4a2d4f"), rot=(70, 0, 0)),
              ball("Horn", (0.36, 1.0, -0.2), (0.08, 0.08, 0.04), rgb("f28b8b"), rot=(70, 0, 0))]
+    wheels = []
     for i, (x, z) in enumerate(((0.8, -0.95), (-0.8, -0.95), (0.8, 1.2), (-0.8, 1.2))):
-        parts.append(cyl("Tyre%d" % i, (x, 0.3, z), 0.6, 0.26, wheel, rot=(0, 0, 90)))
-        parts.append(cyl("Hub%d" % i, (x + (0.12 if x > 0 else -0.12), 0.3, z), 0.28, 0.04, trim, rot=(0, 0, 90),
-                         shine=0.8))
+        wheels.append(cyl("Tyre%d" % i, (x, 0.3, z), 0.6, 0.26, wheel, rot=(0, 0, 90)))
+        wheels.append(cyl("Hub%d" % i, (x + (0.12 if x > 0 else -0.12), 0.3, z), 0.28, 0.04, trim, rot=(0, 0, 90),
+                          shine=0.8))
+    seats = []
     seat = rgb("f4a7b5")
     for name, x in (("SeatDriver", 0.38), ("SeatPassenger", -0.38)):
-        parts.append(box(name, (x, 0.75, 0.3), (0.6, 0.16, 0.55), seat, 0.06))
-        parts.append(box(name + "Back", (x, 1.1, 0.6), (0.6, 0.62, 0.14), seat, 0.07, rot=(10, 0, 0)))
-        parts.append(box(name + "Rest", (x, 1.5, 0.65), (0.34, 0.2, 0.1), seat, 0.05, rot=(10, 0, 0)))
-    parts.append(box("BackSeat", (0, 0.95, 1.15), (1.4, 0.5, 0.3), seat, 0.08))
-    car_node = group("Car", parts, pos=(0, 0, 0.2))
+        seats.append(box(name, (x, 0.75, 0.3), (0.6, 0.16, 0.55), seat, 0.06))
+        seats.append(box(name + "Back", (x, 1.1, 0.6), (0.6, 0.62, 0.14), seat, 0.07, rot=(10, 0, 0)))
+        seats.append(box(name + "Rest", (x, 1.5, 0.65), (0.34, 0.2, 0.1), seat, 0.05, rot=(10, 0, 0)))
+    seats.append(box("BackSeat", (0, 0.95, 1.15), (1.4, 0.5, 0.3), seat, 0.08))
+    # Body, seats and wheels are apart: each is a decoration slot of the car.
+    car_nodes = [group("CarBody", parts, pos=(0, 0, 0.2)), group("Seats", seats, pos=(0, 0, 0.2)),
+                 group("Wheels", wheels, pos=(0, 0, 0.2))]
     street = [box("Road", (0, -0.05, 0.5), (14, 0.1, 8), rgb("a8a3b8"), 0.02),
               box("Sidewalk", (0, 0.06, 5.0), (14, 0.14, 2.0), rgb("f2e6d8"), 0.04),
               box("Curb", (0, 0.08, 4.0), (14, 0.16, 0.12), WHITE, 0.03)]
@@ -294,8 +299,8 @@ def car():
               enumerate(((-3, 6.5, 1.2), (-2.2, 6.8, 0.9), (2.5, 7.5, 1.0), (3.3, 7.3, 0.8), (0.5, 9.0, 0.7)))]
     lamp = group("StreetLamp", [cyl("Pole", (0, 1.5, 0), 0.1, 3.0, rgb("4a4f63")),
                                 ball("Lamp", (0, 3.1, 0), 0.3, rgb("fff3a8"), shine=0.9)], pos=(-1.9, 0, 4.4))
-    return [group("Street", street), group("Houses", houses), group("Trees", trees), group("Clouds", clouds), lamp,
-            car_node]
+    return [group("Street", street), group("Houses", houses), group("Trees", trees), group("Clouds", clouds),
+            lamp] + car_nodes
 
 
 def clinic():
@@ -472,4 +477,9 @@ ALL = {"Living": living, "Kitchen": kitchen, "Bed": bed, "Bath": bath, "Car": ca
 
 
 def template(name):
-    return {"name": name, "root": {"children": ALL[name]()}}
+    """A set's template, and the templates of its decoration items (none outside the home)."""
+    children = ALL[name]()
+    models = {}
+    if name in decor.ROOMS:
+        children, models = decor.furnish(name, children)
+    return {"name": name, "root": {"children": children}}, models

@@ -53,6 +53,10 @@ inline constexpr const char* dressBoughtPrefix = "Dress_";          // + outfit 
 inline constexpr const char* hairOrHatBoughtPrefix = "WomanHatWearing_";  // + item asset
 inline constexpr const char* decorBoughtPrefix = "DecorBuyed_";     // + item key
 inline constexpr const char* roomUpgradeLevelPrefix = "RoomUpgradeLevel_";  // + room asset
+// Keys built from a room's name: the style whose group 1, 2 or 3 a room shows
+// (room name + "RoomSlot" + 1..3), and each decoration slot's item (room name
+// + the slot's name, "Livingfirst"; home/home_types.h SlotKey).
+inline constexpr const char* roomStyleSlotInfix = "RoomSlot";
 
 struct Entry {
     const char* key;

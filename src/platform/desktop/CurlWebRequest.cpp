@@ -178,7 +178,7 @@ void CurlWebRequest::Run() {
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, options_.allowFileUrls ? "http,https,file" : "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");  // the body limit applies to the decoded bytes
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "Tendrell/" TENDRELL_VERSION);
@@ -195,6 +195,8 @@ void CurlWebRequest::Run() {
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response_.status);
     if (result == CURLE_OK) {
         response_.completed = true;
+        // A file read has no status line; a read that worked is an answer.
+        if (response_.status == 0 && url().starts_with("file://")) response_.status = 200;
     } else if (!transfer.failure.empty()) {
         response_.error = transfer.failure;
     } else if (result == CURLE_ABORTED_BY_CALLBACK) {

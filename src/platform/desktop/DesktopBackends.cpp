@@ -7,6 +7,7 @@
 #include "platform/desktop/CurlWebRequest.h"
 #include "platform/desktop/DesktopDeviceInfo.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/ZipContentArchive.h"
 #include "platform/desktop/SdlAudioDevice.h"
 #include "platform/desktop/SdlHapticsDevice.h"
 #include "platform/desktop/SdlWindowBackend.h"
@@ -110,6 +111,7 @@ void InstallDevices(Engine& engine, bool headless) {
         engine.Provide<HapticsDevice>(std::make_unique<SdlHapticsDevice>(Now));
     }
     engine.Provide<WebClient>(std::make_unique<CurlWebClient>());
+    engine.Provide<ContentArchiveReader>(std::make_unique<ZipContentArchiveReader>());
 }
 
 void InstallRendering(Installer& app) {

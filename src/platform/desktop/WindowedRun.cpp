@@ -33,6 +33,7 @@ public:
             case SDL_WINDOWEVENT: Window(event.window); break;
             case SDL_APP_WILLENTERBACKGROUND: engine_.Pause(true); break;
             case SDL_APP_DIDENTERFOREGROUND: engine_.Pause(false); break;
+            case SDL_APP_LOWMEMORY: engine_.LowMemory(); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 // Touches come as finger events; SDL's mouse copies of them are skipped.

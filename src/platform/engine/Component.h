@@ -43,6 +43,8 @@ protected:
     virtual void OnLateFrame() {}
     virtual void OnDisable() {}
     virtual void OnPause(bool /*paused*/) {}
+    // The device is short of memory: release what can be loaded again.
+    virtual void OnLowMemory() {}
     virtual void OnQuit() {}
     virtual void OnDestroy() {}
 

@@ -262,6 +262,12 @@ void Engine::Pause(bool paused) {
     });
 }
 
+void Engine::LowMemory() {
+    ForEachComponent([](Component& component) {
+        if (component.created_) component.OnLowMemory();
+    });
+}
+
 void Engine::Quit() {
     if (quitDone_) return;
     quitDone_ = true;

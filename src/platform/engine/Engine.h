@@ -123,6 +123,8 @@ public:
     void StepLogic(double unscaledSeconds);
     void Draw();
     void Pause(bool paused);
+    // The platform reports memory pressure; every created component hears it.
+    void LowMemory();
     void Quit();
     bool quitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }

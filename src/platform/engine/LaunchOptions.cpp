@@ -26,6 +26,7 @@ const char* LaunchOptions::Usage() {
            "  --seed N              seed of the game's random numbers\n"
            "  --log FILE            also write every log line to FILE\n"
            "  --remote-config SRC   A/B values from an http(s) URL or a JSON file\n"
+           "  --content-host URL    fetch content bundles from URL (https, http or file)\n"
            "  --check-content       report content errors and exit (1 when there are any)\n"
            "  --trace-startup       print the time of each start-up phase to standard error\n"
            "  --time-url URL        the time host to read the network time from\n"
@@ -66,6 +67,12 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
     LaunchOptions options;
     options.dataDirectory = DefaultDataDirectory();
     options.contentDirectory = DefaultContentDirectory(arguments.empty() ? "" : arguments[0]);
+    // The build puts the bundles and their digests beside the executable.
+    std::error_code ignored;
+    std::filesystem::path beside =
+        arguments.empty() ? std::filesystem::path() : std::filesystem::absolute(arguments[0], ignored).parent_path();
+    options.contentHostFolder = beside / "content-host";
+    options.bundleDigests = beside / "bundles.json";
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         auto value = [&]() -> std::optional<std::string> {
@@ -98,6 +105,7 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             options.clockStart = ParseClock(*v);
             if (!options.clockStart) return (error = "--clock: \"" + *v + "\" is not YYYY-MM-DDTHH:MM[:SS]", std::nullopt);
         }
+        else if (option == "--content-host") { auto v = value(); if (!v) return std::nullopt; options.contentHost = *v; }
         else if (option == "--fps" || option == "--seed") {
             auto v = value();
             if (!v) return std::nullopt;

@@ -27,6 +27,9 @@ struct LaunchOptions {
     std::optional<std::int64_t> clockStart;    // --clock: headless device time at the start (Unix ms)
     bool listReminders = false;                // --reminders: list the pending reminders and exit
     bool resetAdvertisingId = false;           // --reset-advertising-id
+    std::optional<std::string> contentHost;       // --content-host: overrides the setting
+    std::filesystem::path contentHostFolder;      // the built-in host, served as file://
+    std::filesystem::path bundleDigests;          // the digests every bundle must match
 
     // Parses argv; on an error returns nothing and sets error.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& arguments, std::string& error);

@@ -36,6 +36,8 @@ public:
     const Template* Load(const std::string& path);
     bool Exists(const std::string& path) const;
     void Add(const std::string& path, nlohmann::json document);
+    // Forgets an added or loaded template; objects built from it live on.
+    void Remove(const std::string& path) { loaded_.erase(path); }
     std::vector<std::string> List() const;
 
     // The new root is named after the template with "(Clone)" appended. It

@@ -29,6 +29,9 @@ public:
         std::vector<std::string> headers;             // sent as given: "Name: value"
         std::optional<std::filesystem::path> toFile;  // a good answer's body goes there instead of memory
         bool keepBody = true;                         // false: the body is read and dropped (only headers matter)
+        // file:// addresses are read only when asked for (the game's own
+        // content folder); redirects never lead to one.
+        bool allowFileUrls = false;
     };
     struct Response {
         // False when no complete answer arrived: no connection, timeout,

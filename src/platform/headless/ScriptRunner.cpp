@@ -274,11 +274,12 @@ void ScriptRunner::RegisterBuiltins() {
         std::string what = words.size() > 1 ? words[1] : "";
         if (what == "pause") engine_.Pause(true);
         else if (what == "resume") engine_.Pause(false);
+        else if (what == "low-memory") engine_.LowMemory();
         else if (what == "quit") {
             engine_.Quit();
             quit_ = true;
         } else
-            return (error = "app pause|resume|quit", false);
+            return (error = "app pause|resume|low-memory|quit", false);
         return true;
     });
     AddCommand("print", [this](const Arguments& words, const std::string& line, std::string& error) {

@@ -14,10 +14,7 @@
 #include "ui/effects/EffectsCoffeeManager.h"
 #include "ui/effects/EffectsManager.h"
 #include "ui/effects/EffectsScript.h"
-#include "ui/effects/FigurePose.h"
-#include "ui/effects/IdleBreath.h"
 #include "ui/effects/LevelCompleteExplosion.h"
-#include "ui/effects/LevelMood.h"
 
 using Json = nlohmann::json;
 
@@ -121,25 +118,6 @@ void RegisterEffectsTypes(ComponentRegistry& registry) {
         .Custom("m_data", ReadExplosionEntries)
         .Field("m_lifetime", &LevelCompleteExplosion::m_lifetime);
     registry.Register<EffectsScript>();
-    registry.Register<IdleBreath>()
-        .Field("breathAmount", &IdleBreath::breathAmount)
-        .Field("breathSpeed", &IdleBreath::breathSpeed)
-        .Field("swayDegrees", &IdleBreath::swayDegrees)
-        .Field("swaySpeed", &IdleBreath::swaySpeed)
-        .Field("tiltDegrees", &IdleBreath::tiltDegrees)
-        .Field("settleAfter", &IdleBreath::settleAfter);
-    registry.Register<FigurePose>()
-        .Field("armOutL", &FigurePose::armOutL)
-        .Field("armOutR", &FigurePose::armOutR)
-        .Field("armLiftL", &FigurePose::armLiftL)
-        .Field("armLiftR", &FigurePose::armLiftR)
-        .Field("legLift", &FigurePose::legLift)
-        .Field("poseWoman", &FigurePose::poseWoman);
-    registry.Register<LevelMood>()
-        .Field("lightColor", &LevelMood::lightColor)
-        .Field("lightIntensity", &LevelMood::lightIntensity)
-        .Field("ambientColor", &LevelMood::ambientColor)
-        .Field("ambientIntensity", &LevelMood::ambientIntensity);
     registry.Register<SwipeManager>();
 }
 
