@@ -29,13 +29,13 @@ TEST_P(NextLevelHand, ShowsUntilTheButtonIsPressedOncePerInstallation) {
     play.Wait(PlayFixture::kQuestionDelay);
     play.Run("tap Option1Button");
     EXPECT_EQ(Tutorial(play), param.firstShown);
-    play.Run(std::string("expect ") + (param.stored ? "inactive" : "active") + " TutorialHand");
+    play.Run(std::string("expect ") + (param.stored ? "inactive" : "active") + " NextLevelHand");
     play.Run("tap NextLevelButton");
     EXPECT_EQ(Tutorial(play), "done");
     EXPECT_EQ(play.Pref("NextLevelButtonTutorial"), 1);
     play.Wait(PlayFixture::kQuestionDelay);
     play.Run("tap Option1Button");
-    play.Run("expect inactive TutorialHand");
+    play.Run("expect inactive NextLevelHand");
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorials, NextLevelHand,
