@@ -16,6 +16,7 @@
 #include "services/MyAttribution.h"
 #include "platform/widgets/TextLabel.h"
 #include "ui/UIManager.h"
+#include "ui/FeedbackCues.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/audio/Haptics.h"
 #include "ui/camera/CameraController.h"
@@ -88,6 +89,7 @@ void GameManager::ApplyStatChanges(int sign) {
     Data().SetMotherMood(sign * change.motherMood);
     Data().SetBabyHealth(sign * change.babyHealth);
     Data().SetMorality(sign * change.morality);
+    if (sign > 0) FeedbackCues::StatChanges(change.motherMood, change.babyHealth, change.morality);
 }
 
 void GameManager::OnClick_Option(int optionNum) {
@@ -103,6 +105,7 @@ void GameManager::OnClick_Option(int optionNum) {
     hud.SetResult(option.ResultPersonNameText(), Data().WithBabyName(option.ResultText()));
     lastOptionNum_ = index;
     Data().AddMoney(option.optionChangeMoneyValue, 1, true, false);
+    FeedbackCues::CoinGain(option.optionChangeMoneyValue);
     ApplyStatChanges(+1);
     if (!level->isBonusLevel) Data().SaveLevelStats();
     if (level->levelData->isHaveRVOption)
@@ -110,6 +113,7 @@ void GameManager::OnClick_Option(int optionNum) {
     else
         hud.HideQuestionPanel();
     hud.ShowResultPanel();
+    FeedbackCues::DayResult();
     if (!isBonusLevels_) hud.ProgressBarUpdate();
 }
 
@@ -143,6 +147,7 @@ void GameManager::ShowWindow(WindowEnum window) {
     switch (window) {
         case WindowEnum::GameOver:
             hud.ShowGameOverPanel();
+            FeedbackCues::GameOver();
             showingWindows_ = false;
             break;
         case WindowEnum::EndWeek: hud.ShowWeekRewardPanel(); break;
@@ -206,7 +211,7 @@ void GameManager::NextLevel() {
         hud.ShowProgressBarPanel();
     }
     Levels().CreateLevel(data.currentLevel);
-    if (TutorialsManager* tutorials = TutorialsManager::Find()) tutorials->StartLevel(data.currentLevel);
+    if (TutorialsManager* tutorials = TutorialsManager::Find()) tutorials->StartLevel(Levels().m_currentIndex);
 }
 
 void GameManager::StartSpecialLevel(const std::string& levelTemplate) {

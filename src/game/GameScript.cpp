@@ -6,6 +6,8 @@
 #include "game/GameManager.h"
 #include "game/LevelManager.h"
 #include "game/MainData.h"
+#include "game/NextLevelButtonTutorial.h"
+#include "game/TutorialsManager.h"
 #include "platform/engine/Engine.h"
 #include "game/base/SaveKeys.h"
 #include "platform/headless/ScriptRunner.h"
@@ -52,6 +54,23 @@ void AddGameState(Json& state) {
     state["bonusCounter"] = game.bonusCounter();
 }
 
+// "tutorials": each hint as "showing", "done" or "waiting" (not shown yet).
+const char* TutorialStatus(const TutorialBase* tutorial, const char* key) {
+    if (tutorial && tutorial->isShowing()) return "showing";
+    if (Engine::Current().preferences().GetInt(key, 0) == 1) return "done";
+    return "waiting";
+}
+
+Json TutorialsState() {
+    Json state = Json::object();
+    TutorialsManager* tutorials = TutorialsManager::HasInstance() ? TutorialsManager::Instance() : nullptr;
+    const TutorialBase* nextLevel = Engine::Current().FindObjectOfType<NextLevelButtonTutorial>(true);
+    state["nextLevel"] = TutorialStatus(nextLevel, SaveKeys::NextLevelButtonTutorial);
+    state["upgradeRoom"] =
+        TutorialStatus(tutorials ? tutorials->upgradeRoomTutorial : nullptr, SaveKeys::UpgradeRoomTutorial);
+    return state;
+}
+
 bool DevCommand(const ScriptRunner::Arguments& words, std::string& error) {
     if (words.size() != 3 || (words[1] != "day" && words[1] != "week"))
         return (error = "dev day N | dev week N", false);
@@ -71,6 +90,7 @@ bool DevCommand(const ScriptRunner::Arguments& words, std::string& error) {
 void InstallGameScript(Installer& app) {
     app.AddScriptInstaller([](ScriptRunner& runner) {
         runner.AddStateProvider(AddGameState);
+        runner.AddStateField("tutorials", TutorialsState);
         runner.AddCommand("dev", [](const ScriptRunner::Arguments& words, const std::string&, std::string& error) {
             return DevCommand(words, error);
         });

@@ -10,6 +10,7 @@
 #include "platform/widgets/TextInput.h"
 #include "platform/widgets/TextLabel.h"
 #include "ui/UiFactory.h"
+#include "ui/FeedbackCues.h"
 #include "ui/audio/Haptics.h"
 
 namespace {
@@ -67,6 +68,7 @@ void BabyNamePanel::BabyNamed() {
     Engine::Current().preferences().SetString(SaveKeys::babyName, name);
     MainData::Get().babyName = name;
     Haptics::Success();
+    FeedbackCues::Success();
     HidePanel();
     CacheUtil::Set(SaveKeys::Chapter1Done, 1);
     GameManager::Get().OnClick_EndOfTalk();

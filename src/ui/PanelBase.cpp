@@ -2,6 +2,7 @@
 
 #include "platform/widgets/Animator.h"
 #include "platform/engine/SceneObject.h"
+#include "ui/FeedbackCues.h"
 #include "ui/GenericUI.h"
 #include "ui/UIManager.h"
 #include "ui/UiFactory.h"
@@ -19,6 +20,7 @@ void PanelBase::ShowPanel() {
     Haptics::MediumImpact();
     if (!panelAnimator) panelAnimator = sceneObject().GetComponent<Animator>();
     GenericUI::Show(*panelAnimator);
+    if (!panelIsOpen) FeedbackCues::PanelOpen();
     panelIsOpen = true;
     UIManager::SetPanelIsOpen(true);
     if (UIManager* hud = UIManager::Find()) hud->SetCurrentPanel(&sceneObject());
@@ -33,6 +35,7 @@ void PanelBase::GetAdsReward() { Haptics::MediumImpact(); }
 
 void PanelBase::HidePanel() {
     if (panelAnimator) GenericUI::Hide(*panelAnimator);
+    if (panelIsOpen) FeedbackCues::PanelClose();
     panelIsOpen = false;
     UIManager::SetPanelIsOpen(false);
 }

@@ -14,6 +14,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/engine/Log.h"
 #include "platform/widgets/TextLabel.h"
+#include "ui/FeedbackCues.h"
 #include "ui/UiFactory.h"
 
 void SpecialLevelOfferPanel::BuildLayout() {
@@ -94,6 +95,7 @@ void SpecialLevelOfferPanel::Take() {
     std::string first = level->nextLevel;
     GameRules::MoneyChange reward = GameRules::SpecialOfferReward(MyAdsSDK::ABValues());
     MainData::Get().AddMoney(reward.value, reward.multi, true, false);
+    FeedbackCues::MoneyReward(GameRules::MultipliedGain(reward.value, reward.multi));
     GameManager::Get().StartSpecialLevel(first);
     AdsManager::LogRewardComplete(PlacementTypes::bonus_level, description);
     HidePanel();

@@ -14,9 +14,12 @@
 void StartPanel::BuildLayout() {
     // No shade: the level shows behind the start screen.
     SceneObject& panel = sceneObject();
-    UiFactory::Label(panel, "TitleText", {90, 300, 900, 140}, "LULLANOX", 110, Palette::rose, true);
+    UiFactory::Label(panel, "TitleText", {90, 300, 900, 140}, "TENDRELL", 110, Palette::rose, true);
     SceneObject& strip = UiFactory::Panel(panel, "TrimesterPanel", {30, 1180, 1020, 180}, Palette::cream, 90).sceneObject();
     trimesterPanel = strip.AddComponent<ProgressTrimesterPanel>();
+    // The words invite a tap, so they play as the button does.
+    tapToPlayButton = &UiFactory::MakeButton(panel, "TapToPlayButton", {90, 1400, 900, 120}, ButtonStyle::Quiet);
+    tapToPlayButton->sceneObject().GetComponent<Image>()->color = glm::vec4(0.0f);
     UiFactory::Label(panel, "TapToPlayText", {90, 1420, 900, 80}, "TAP TO PLAY", 48, Palette::plum, true);
     startButton = &UiFactory::MakeButton(panel, "StartButton", {240, 1540, 600, 170}, ButtonStyle::Primary);
     UiFactory::Icon(startButton->sceneObject(), "PlayIcon", {50, 40, 90, 90}, "play");
@@ -50,6 +53,8 @@ void StartPanel::ToUpgradeMode() {
 void StartPanel::InitButtons() {
     startButton->onClick.RemoveAllListeners();
     startButton->onClick.AddListener([this] { Play(); });
+    tapToPlayButton->onClick.RemoveAllListeners();
+    tapToPlayButton->onClick.AddListener([this] { Play(); });
     toDressModeButton->onClick.RemoveAllListeners();
     toDressModeButton->onClick.AddListener([this] { ToDressMode(); });
     toUpgradeLocationsModeButton->onClick.RemoveAllListeners();

@@ -14,6 +14,7 @@ class StartPanel : public PanelBase {
 public:
     ProgressTrimesterPanel* trimesterPanel = nullptr;
     Button* startButton = nullptr;
+    Button* tapToPlayButton = nullptr;
     Button* toDressModeButton = nullptr;
     Button* toUpgradeLocationsModeButton = nullptr;
     SceneObject* notifi = nullptr;  // badge on the upgrade button: an upgrade can be bought

@@ -7,6 +7,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
+#include "ui/FeedbackCues.h"
 
 SceneObject& UiFactory::Node(SceneObject& parent, const std::string& name, Rect rect) {
     SceneObject& object = *parent.CreateChild(name);
@@ -68,7 +69,9 @@ Button& UiFactory::MakeButton(SceneObject& parent, const std::string& name, Rect
     auto* image = object.AddComponent<Image>();
     image->color = FillColour(style);
     image->cornerRadius = std::min(kRound, rect.height / 2.0f);
-    return *object.AddComponent<Button>();
+    Button& button = *object.AddComponent<Button>();
+    button.onPress.AddListener(FeedbackCues::Tap);
+    return button;
 }
 
 Button& UiFactory::CaptionButton(SceneObject& parent, const std::string& name, Rect rect, const std::string& caption,

@@ -9,6 +9,7 @@
 #include "localization/LocalizationDatabase.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/TextLabel.h"
+#include "ui/FeedbackCues.h"
 #include "ui/UIManager.h"
 #include "ui/UiFactory.h"
 
@@ -71,6 +72,7 @@ void WeekRewardPanel::UpdateInfo() {
 void WeekRewardPanel::GetReward() {
     GameRules::MoneyChange reward = GameRules::WeekReward(MyAdsSDK::ABValues(), false);
     MainData::Get().AddMoney(reward.value, reward.multi, true, false);
+    FeedbackCues::MoneyReward(GameRules::MultipliedGain(reward.value, reward.multi));
     PanelBase::GetReward();
     GameManager::Get().OnClick_EndOfTalk();
 }
@@ -82,6 +84,7 @@ void WeekRewardPanel::GetAdsReward() {
 void WeekRewardPanel::GrantAdsReward() {
     GameRules::MoneyChange reward = GameRules::WeekReward(MyAdsSDK::ABValues(), true);
     MainData::Get().AddMoney(reward.value, reward.multi, true, false);
+    FeedbackCues::MoneyReward(GameRules::MultipliedGain(reward.value, reward.multi));
     AdsManager::LogRewardComplete(PlacementTypes::week_reward);
     PanelBase::GetAdsReward();
     GameManager::Get().OnClick_EndOfTalk();

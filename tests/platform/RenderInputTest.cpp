@@ -104,6 +104,17 @@ TEST_F(RenderInputTest, OnlyShownInteractableEnabledButtonsClick) {
     EXPECT_FALSE(input_.Answer(1));
 }
 
+// Enter and Space play from the start panel and confirm the baby's name.
+TEST_F(RenderInputTest, KeysPlayFromTheStartPanelAndConfirmTheName) {
+    for (const char* name : {"StartButton", "OkButton"}) {
+        Button& button = MakeButton(name, {100, 100, 300, 100});
+        EXPECT_TRUE(input_.Confirm()) << name;
+        EXPECT_EQ(clicks_[name], 1) << name;
+        button.sceneObject().SetActive(false);
+    }
+    EXPECT_FALSE(input_.Confirm());
+}
+
 TEST_F(RenderInputTest, KeysPressTheScreensMainButtons) {
     MakeButton("ContinueButton", {100, 100, 300, 100});
     Button& next = MakeButton("NextLevelButton", {100, 300, 300, 100});

@@ -188,7 +188,7 @@ bool UiInput::Confirm() {
         EndTyping();
         return true;
     }
-    return PressFirst({"NextLevelButton", "PlayButton", "RewardButton", "ConfirmButton", "ContinueButton"});
+    return PressFirst({"NextLevelButton", "StartButton", "OkButton", "RewardButton", "ConfirmButton", "ContinueButton"});
 }
 
 bool UiInput::PressFirst(const std::vector<std::string>& names) {

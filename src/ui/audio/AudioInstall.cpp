@@ -1,5 +1,6 @@
 #include "ui/audio/AudioInstall.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -81,6 +82,24 @@ bool SoundCommand(const ScriptRunner::Arguments& words, std::string& error) {
     return true;
 }
 
+// "sound heard NAME...": every NAME was played since the previous check (or
+// the start); the check then starts over from the newest sound.
+bool HeardCommand(const ScriptRunner::Arguments& words, std::size_t& checkedUpTo, std::string& error) {
+    auto* device = dynamic_cast<RecordingAudioDevice*>(Engine::Current().Service<AudioDevice>());
+    if (!device) return (error = "sounds are recorded only in headless runs", false);
+    if (words.size() < 3) return (error = "sound heard NAME...", false);
+    const auto& played = device->played();
+    auto from = played.begin() + static_cast<std::ptrdiff_t>(std::min(checkedUpTo, played.size()));
+    std::string since;
+    for (auto voice = from; voice != played.end(); ++voice) since += " " + voice->clip;
+    for (std::size_t w = 2; w < words.size(); ++w) {
+        bool heard = std::any_of(from, played.end(), [&](const auto& voice) { return voice.clip == words[w]; });
+        if (!heard) return (error = "\"" + words[w] + "\" was not played; played since the last check:" + since, false);
+    }
+    checkedUpTo = played.size();
+    return true;
+}
+
 // "haptic vibrate|medium|success", through the vibration switch as in play.
 bool HapticCommand(const ScriptRunner::Arguments& words, std::string& error) {
     std::string what = words.size() == 2 ? words[1] : "";
@@ -114,7 +133,10 @@ void InstallAudio(Installer& app) {
     app.AddScriptInstaller([](ScriptRunner& runner) {
         runner.AddStateField("sounds", SoundsState);
         runner.AddStateField("haptics", HapticsState);
-        runner.AddCommand("sound", [](const ScriptRunner::Arguments& words, const std::string&, std::string& error) {
+        auto checkedUpTo = std::make_shared<std::size_t>(0);
+        runner.AddCommand("sound", [checkedUpTo](const ScriptRunner::Arguments& words, const std::string&,
+                                                 std::string& error) {
+            if (words.size() > 1 && words[1] == "heard") return HeardCommand(words, *checkedUpTo, error);
             return SoundCommand(words, error);
         });
         runner.AddCommand("haptic", [](const ScriptRunner::Arguments& words, const std::string&, std::string& error) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/TutorialBase.h"
+
+class Button;
+class SceneObject;
+
+// The pointing hand on the result panel's next-level button: shown from the
+// first play until the button is pressed once, then never again.
+class NextLevelButtonTutorial : public TutorialBase {
+    TENDRELL_COMPONENT(NextLevelButtonTutorial)
+public:
+    SceneObject* tutrHand = nullptr;
+    Button* nextLevelButton = nullptr;
+
+    void StartTutorial() override;
+    void CompleteTutr();
+    bool isShowing() const override { return listener_ >= 0; }
+
+protected:
+    void OnFirstFrame() override;
+
+private:
+    bool tutrComplete = false;
+    int listener_ = -1;
+};
