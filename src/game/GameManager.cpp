@@ -1,5 +1,7 @@
 #include "game/GameManager.h"
 
+#include <algorithm>
+#include <climits>
 
 #include "ads/AdsManager.h"
 #include "ads/MyAdsSDK.h"
@@ -210,6 +212,8 @@ void GameManager::AdvanceLevelIndex() {
 
 void GameManager::NextLevel() {
     Log("NextLevel");
+    // The new level, its week and the week's fresh stats commit together.
+    PreferenceStore::Batch batch(Store());
     if (CameraController* camera = CameraController::Instance()) camera->StopMove();
     MainData& data = Data();
     MyAnalytics::LogEvent("level_achieved");
@@ -311,7 +315,8 @@ void GameManager::StartFromWeek(int week) {
 void GameManager::ResetAll() {
     StartGame();
     MainData& data = Data();
-    data.AddMoney(-static_cast<int>(data.money), 1, true, false);
+    // Within int, as AddMoney takes it: money past that bound cannot come from play.
+    data.AddMoney(-static_cast<int>(std::clamp(data.money, -double(INT_MAX), double(INT_MAX))), 1, true, false);
     data.currentLevel = 0;
     data.currentWeek = 0;
     Store().SetInt("currentLevel", 0);

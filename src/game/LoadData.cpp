@@ -1,5 +1,6 @@
 #include "game/LoadData.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "game/MainData.h"
@@ -10,15 +11,31 @@ PreferenceStore& Store() { return Engine::Current().preferences(); }
 double ParseMoney(const std::string& text) {
     char* end = nullptr;
     double value = std::strtod(text.c_str(), &end);
-    if (end == text.c_str()) Log::Error("The saved money \"" + text + "\" is not a number; reading it as 0");
-    return value;
+    if (end == text.c_str()) {
+        Log::Error("The saved money \"" + text.substr(0, 40) + "\" is not a number; reading it as 0");
+        return 0;
+    }
+    // "inf", "nan" and "1e400" parse, but no amount of play reaches them.
+    return MainData::SaneMoney(value, "The saved money");
+}
+
+
+// A stored index outside 0..max is damage, not progress: clamp it where it
+// enters, so nothing downstream counts past the edge of int.
+int LoadIndex(const std::string& key, int max) {
+    const int stored = LoadData::LoadStat(key, 0, 0);
+    const int index = std::clamp(stored, 0, max);
+    if (index != stored)
+        Log::Error("The saved " + key + " " + std::to_string(stored) + " is out of range; reading it as " +
+                   std::to_string(index));
+    return index;
 }
 }  // namespace
 
 void LoadData::Initialize() {
     MainData* data = MainData::Instance();
-    data->currentLevel = LoadStat("currentLevel", data->currentLevel, 0);
-    data->currentWeek = LoadStat("currentWeek", data->currentWeek, 0);
+    data->currentLevel = LoadIndex("currentLevel", MainData::kMaxLevel);
+    data->currentWeek = LoadIndex("currentWeek", MainData::kMaxLevel / 3);
     data->currentMotherMood = LoadStat("motherMood", data->currentMotherMood, MainData::kStatStart);
     data->currentBabyHealth = LoadStat("babyHealth", data->currentBabyHealth, MainData::kStatStart);
     data->currentMorality = LoadStat("morality", data->currentMorality, MainData::kStatStart);

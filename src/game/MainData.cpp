@@ -1,6 +1,8 @@
 #include "game/MainData.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 #include "ads/MyAdsSDK.h"
 #include "game/CacheUtil.h"
@@ -35,12 +37,27 @@ void MainData::Initialize() {
     PublishMoney();
 }
 
+double MainData::SaneMoney(double amount, const std::string& what) {
+    if (std::isnan(amount)) {
+        ::Log::Error(what + " is not a number; reading it as 0");
+        return 0;
+    }
+    if (amount >= -kMoneyLimit && amount <= kMoneyLimit) return amount;
+    const double bounded = std::clamp(amount, -kMoneyLimit, kMoneyLimit);
+    ::Log::Error(what + " " + Utility::DoubleText(amount) + " is out of range; it is kept at " +
+               Utility::DoubleText(bounded));
+    return bounded;
+}
+
 void MainData::AddMoney(int value, float multi, bool isAnimNeed, bool isReward) {
     Log("AddMoney " + std::to_string(value) + ", mul " + Utility::DoubleText(multi) + ", _isAnimNeed " +
         (isAnimNeed ? "True" : "False") + ", _isReward " + (isReward ? "True" : "False") + ", AB:" +
         (Progression() == 0 ? "True" : "False"));
-    if (value > 0 && multi > 1) value = static_cast<int>(static_cast<float>(value) * multi);
-    money = LoadData::LoadDoubleStat("money", "", "0") + value;
+    // Single precision as the reward has always been computed, truncated in a
+    // double: converting a huge product straight to int would overflow.
+    if (value > 0 && multi > 1)
+        value = static_cast<int>(std::clamp<double>(std::trunc(static_cast<float>(value) * multi), 0.0, INT_MAX));
+    money = SaneMoney(LoadData::LoadDoubleStat("money", "", "0") + value, "The money");
     PublishMoney();
     Store().SetString("money", Utility::DoubleText(money));
     if (isAnimNeed && Progression() == 0)
@@ -49,7 +66,8 @@ void MainData::AddMoney(int value, float multi, bool isAnimNeed, bool isReward) 
 
 void MainData::ApplyStat(int& stat, int delta, const char* key, const char* name) {
     Log(std::string(name) + " " + std::to_string(stat) + "+" + std::to_string(delta));
-    stat = std::clamp(stat + delta, kStatMin, kStatMax);
+    // Wide, so a stored or authored value at the edge of int cannot overflow.
+    stat = static_cast<int>(std::clamp<long long>(static_cast<long long>(stat) + delta, kStatMin, kStatMax));
     Store().SetInt(key, stat);
 }
 

@@ -15,6 +15,14 @@ public:
     static constexpr int kStatMin = 0;
     static constexpr int kStatMax = 150;
     static constexpr int kStatStart = 100;
+    // Money is kept within this bound either way: every whole amount up to it
+    // is exact in a double, and the short notation shows it.
+    static constexpr double kMoneyLimit = 1e15;
+    // The largest level index taken from the store or a script: far past the
+    // story, and small enough that level + 1 and week * 3 never overflow.
+    static constexpr int kMaxLevel = 999999;
+    // The amount within the bound (NaN reads as 0); logs what it changed.
+    static double SaneMoney(double amount, const std::string& what);
 
     bool isDebug = false;
     double money = 0;

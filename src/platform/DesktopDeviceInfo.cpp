@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -78,12 +79,20 @@ bool DesktopDeviceInfo::OpenUrl(const std::string& url) {
     openedUrls_.push_back(url);
     Log::Info("Opening " + url);
     if (!options_.openUrls) return true;
-    // The URL is passed as one argument, never through a shell.
+    // The URL is passed as one argument, never through a shell. The opener
+    // runs as a grandchild that init adopts; the child exits at once and is
+    // reaped here, so no zombie is left behind.
     pid_t child = fork();
     if (child < 0) return false;
     if (child == 0) {
-        execlp("xdg-open", "xdg-open", url.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
+        if (fork() == 0) {
+            execlp("xdg-open", "xdg-open", url.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -28,12 +29,18 @@ public:
     static FontFamily CjkFamilyFor(int languageIndex);
     // Whether the language's own texts are CJK, so the CJK font leads.
     static bool IsCjkLanguage(int languageIndex);
+    // The errors of a font list, each naming the file and the field.
+    static std::vector<std::string> CheckContent(const std::filesystem::path& fontsFile);
 
 private:
     struct Source {
         std::string regular, bold;
         long face = 0;
     };
+
+    // Fills sources from the file; returns its errors (fields in error keep their value).
+    static std::vector<std::string> ReadList(const std::filesystem::path& fontsFile,
+                                             std::map<FontFamily, Source>& sources);
 
     std::map<FontFamily, Source> sources_;
     std::map<std::tuple<FontFamily, bool, int>, TTF_Font*> open_;

@@ -72,6 +72,8 @@ HouseAdsSdk::Options HouseAdsSdk::ReadSettings(const std::filesystem::path& cont
         if (!text.empty() && !HouseRemoteVariables::IsUrl(text) && path.is_relative()) text = (contentDirectory / path).string();
         options.remote.source = text;
     }
+    if (auto http = remote.find("allowPlainHttp"); http != remote.end() && http->is_boolean())
+        options.remote.allowPlainHttp = http->get<bool>();
     return options;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/HouseRemoteVariables.h"
 
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 #include <nlohmann/json.hpp>
@@ -21,16 +22,28 @@ void LogIgnored(const std::vector<std::string>& keys) {
 
 HouseRemoteVariables::HouseRemoteVariables(Options options) : options_(std::move(options)) {}
 
-bool HouseRemoteVariables::IsUrl(const std::string& source) {
+namespace {
+std::string LowerScheme(const std::string& source) {
     std::string scheme;
     for (char c : source.substr(0, 8)) scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return scheme.starts_with("http://") || scheme.starts_with("https://");
+    return scheme;
 }
+}  // namespace
+
+bool HouseRemoteVariables::IsUrl(const std::string& source) {
+    return IsPlainHttp(source) || LowerScheme(source).starts_with("https://");
+}
+
+bool HouseRemoteVariables::IsPlainHttp(const std::string& source) { return LowerScheme(source).starts_with("http://"); }
 
 void HouseRemoteVariables::LoadVariables() {
     if (isLoading()) return;  // the fetch under way delivers for both requests
     if (options_.source.empty()) {
         Log::Info("Remote variables: no source is set; the defaults stay");
+        return;
+    }
+    if (IsPlainHttp(options_.source) && !options_.allowPlainHttp) {
+        Fail("plain http is not allowed (set \"allowPlainHttp\" in settings/remote_config.json); use https");
         return;
     }
     if (IsUrl(options_.source)) {
@@ -58,6 +71,10 @@ void HouseRemoteVariables::Fail(const std::string& why) const {
 }
 
 void HouseRemoteVariables::ReadFile() {
+    // A FIFO or a device would block the main thread or never end.
+    std::error_code ec;
+    const auto status = std::filesystem::status(options_.source, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return Fail("not a regular file");
     std::ifstream file(options_.source, std::ios::binary);
     if (!file) return Fail("the file cannot be read");
     std::string text;

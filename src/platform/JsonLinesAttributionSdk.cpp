@@ -15,7 +15,10 @@ bool JsonLinesAttributionSdk::ReadForgotten() const {
     std::string text;
     while (std::getline(in, text)) {
         auto line = nlohmann::json::parse(text, nullptr, false);
-        if (line.is_object() && line.value("forgotten", false) == true) return true;
+        if (!line.is_object()) continue;
+        // Only a true written by ForgetMe counts; any other value is not ours.
+        auto forgotten = line.find("forgotten");
+        if (forgotten != line.end() && forgotten->is_boolean() && forgotten->get<bool>()) return true;
     }
     return false;
 }
