@@ -1,6 +1,9 @@
 #include "game/ContentCheck.h"
 
+#include <algorithm>
+#include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "game/Level.h"
@@ -8,6 +11,9 @@
 #include "game/WorkLevels.h"
 #include "game/game_types.h"
 #include "platform/Engine.h"
+#include "platform/FontLibrary.h"
+#include "platform/HouseAdsSdk.h"
+#include "platform/SceneObject.h"
 
 namespace {
 void CheckList(const std::string& where, const char* field, const std::vector<std::string>& list, bool required,
@@ -129,6 +135,34 @@ void ContentCheck::CheckLevels(Report& report) {
                                 std::to_string(list->levels.size()) + " slots; the story needs 197");
 }
 
+void ContentCheck::CheckScenes(Report& report) {
+    Engine& engine = Engine::Current();
+    const std::filesystem::path folder = engine.contentDirectory() / "scenes";
+    std::error_code ignored;
+    std::vector<std::filesystem::path> files;
+    for (auto& entry : std::filesystem::directory_iterator(folder, ignored))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    if (files.empty()) report.errors.push_back("scenes: no scene files");
+    for (const auto& file : files) {
+        const std::string where = "scenes/" + file.filename().string();
+        std::ifstream stream(file);
+        nlohmann::json document = nlohmann::json::parse(stream, nullptr, false);
+        std::vector<std::unique_ptr<SceneObject>> roots;
+        std::string error;
+        if (document.is_discarded())
+            report.errors.push_back(where + ": not valid JSON");
+        else if (!engine.templates().BuildSceneRoots(document, where, roots, error))
+            report.errors.push_back(error);
+    }
+}
+
+void ContentCheck::CheckSettings(Report& report) {
+    const std::filesystem::path content = Engine::Current().contentDirectory();
+    for (std::string& error : FontLibrary::CheckContent(content / "fonts.json")) report.errors.push_back(error);
+    for (std::string& error : HouseAdsSdk::CheckSettings(content)) report.errors.push_back(error);
+}
+
 ContentCheck::Report ContentCheck::Run(const std::vector<ExtraCheck>& extraChecks) {
     Report report;
     Engine& engine = Engine::Current();
@@ -137,6 +171,8 @@ ContentCheck::Report ContentCheck::Run(const std::vector<ExtraCheck>& extraCheck
     report.errors.insert(report.errors.end(), loadErrors.begin(), loadErrors.end());
     CheckRecords(report);
     CheckLevels(report);
+    CheckScenes(report);
+    CheckSettings(report);
     for (auto& check : extraChecks) check(Engine::Current().contentDirectory(), report.errors);
     return report;
 }

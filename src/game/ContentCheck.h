@@ -8,7 +8,7 @@
 // Checks an assets folder for the content errors the game would otherwise
 // meet in play: short text lists, answers that do not fit the level, bonus
 // chains without an end, references to missing assets, reachable empty level
-// slots. Used by `tendrell --check-content` and by the tests.
+// slots, scenes that do not build, broken font and ad settings. Used by `tendrell --check-content` and by the tests.
 class ContentCheck {
 public:
     struct Report {
@@ -27,4 +27,8 @@ private:
     static void CheckRecords(Report& report);
     static void CheckLevels(Report& report);
     static void CheckChain(const std::string& start, const std::string& where, Report& report);
+    // Every scene file builds (without running its components).
+    static void CheckScenes(Report& report);
+    // The font list and the ad settings read without errors.
+    static void CheckSettings(Report& report);
 };

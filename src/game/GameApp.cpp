@@ -17,6 +17,7 @@
 #include "platform/ScriptRunner.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "services/ServicesInstall.h"
+#include "ui/SaveWarning.h"
 #include "ui/UiInstall.h"
 #include "ui/audio/AudioInstall.h"
 #include "ui/effects/EffectsInstall.h"
@@ -78,13 +79,18 @@ bool GameApp::Start() {
     CreateEngine(SqlitePreferenceStore::Open(options_.dataDirectory));
     Scene* loading = engine_->LoadScene("Loading");
     engine_->SetActiveScene(loading);
+    SaveWarning::ShowIfNotSaving(*engine_);
     return true;
 }
 
-int GameApp::CheckContent() {
+void GameApp::OpenContentOnly() {
     options_.headless = true;
     CreateEngine(std::make_unique<MemoryPreferenceStore>());
     shutdown_ = true;
+}
+
+int GameApp::CheckContent() {
+    OpenContentOnly();
     return ContentCheck::PrintAndExitCode(ContentCheck::Run(contentChecks_));
 }
 

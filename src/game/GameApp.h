@@ -23,6 +23,9 @@ public:
     bool Start();
     // Creates the engine over an in-memory store and checks the content.
     int CheckContent();
+    // Creates the engine over an in-memory store, with every component type
+    // registered and no scene loaded: for content checks and fuzzing.
+    void OpenContentOnly();
     void AddContentCheck(ContentCheck::ExtraCheck check) { contentChecks_.push_back(std::move(check)); }
     Engine& engine() { return *engine_; }
     ScriptRunner& CreateScriptRunner(std::ostream& output);
