@@ -30,6 +30,8 @@ bool ReadScalar(const Json& document, const char* key, T& out, std::string& erro
     if constexpr (std::is_same_v<T, bool>) fits = value.is_boolean();
     else if constexpr (std::is_same_v<T, int>) fits = FitsInt(value);
     else fits = value.is_string();
+    if constexpr (std::is_same_v<T, int>)
+        if (value.is_number_integer() && !fits) return (error = std::string(key) + ": integer out of range", false);
     if (!fits) return (error = std::string(key) + ": wrong type", false);
     out = value.get<T>();
     return true;

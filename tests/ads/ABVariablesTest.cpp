@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -220,6 +222,40 @@ TEST(RemoteConfigTest, AnHttpAnswerIsReadOnlyWhenItIsAnObjectOfTextsInAnOkAnswer
         if (c.logged) {
             EXPECT_TRUE(ads.test.Logged(c.logged));
         }
+    }
+}
+
+// Plain http could be read or changed on the way; only a setting (loopback
+// tests) lets it through.
+TEST(RemoteConfigTest, PlainHttpIsRefusedUnlessASettingAllowsIt) {
+    int requests = 0;
+    LoopbackServer server([&requests](httplib::Server& routes, LoopbackServer&) {
+        routes.Get("/ab", [&requests](const httplib::Request&, httplib::Response& answer) {
+            ++requests;
+            answer.set_content(R"({"reward_amount": "250"})", "application/json");
+        });
+    });
+    HouseAdsSdk::Options options = From(server.Url("/ab"));
+    options.remote.allowPlainHttp = false;
+    AdsFixture refused(options);
+    WaitForRemoteValues(refused);
+    EXPECT_FALSE(refused.myAds->isVariablesSet);
+    EXPECT_TRUE(refused.test.Logged("plain http is not allowed"));
+    EXPECT_EQ(requests, 0) << "nothing was sent";
+    EXPECT_EQ(MyAdsSDK::ABValues().reward_amount, 100);
+}
+
+// A FIFO at the source once blocked the main thread for good.
+TEST(RemoteConfigTest, ASourceThatIsNotARegularFileIsRefusedWithoutBlocking) {
+    ScratchDir dir;
+    const std::filesystem::path fifo = dir.path() / "remote.json";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& source : {fifo.string(), dir.path().string(), std::string("/dev/zero")}) {
+        SCOPED_TRACE(source);
+        AdsFixture ads(From(source));
+        WaitForRemoteValues(ads);
+        EXPECT_FALSE(ads.myAds->isVariablesSet);
+        EXPECT_TRUE(ads.test.Logged("not a regular file"));
     }
 }
 }  // namespace
