@@ -143,7 +143,10 @@ void ContentCheck::CheckScenes(Report& report) {
     for (auto& entry : std::filesystem::directory_iterator(folder, ignored))
         if (entry.path().extension() == ".json") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
-    if (files.empty()) report.errors.push_back("scenes: no scene files");
+    // Without these two the game cannot start at all.
+    for (const char* scene : {"Loading", "Main1"})
+        if (!std::filesystem::exists(folder / (std::string(scene) + ".json"), ignored))
+            report.errors.push_back("scenes/" + std::string(scene) + ".json: missing; the game cannot start without it");
     for (const auto& file : files) {
         const std::string where = "scenes/" + file.filename().string();
         std::ifstream stream(file);

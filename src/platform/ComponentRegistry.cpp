@@ -61,7 +61,7 @@ bool ComponentRegistry::ReadValue(int& out, const Json& value, TemplateContext&,
 
 bool ComponentRegistry::ReadValue(float& out, const Json& value, TemplateContext&, const std::string&,
                                   std::string& error) {
-    if (!value.is_number() || !std::isfinite(value.get<float>())) return (error = "expected a finite number", false);
+    if (!FitsFloat(value)) return (error = "expected a finite number", false);
     out = value.get<float>();
     return true;
 }
@@ -88,7 +88,7 @@ bool ReadVector(glm::vec<N, float>& out, const Json& value, std::string& error) 
         return false;
     }
     for (int i = 0; i < N; ++i) {
-        if (!value[i].is_number() || !std::isfinite(value[i].get<float>())) return (error = "expected finite numbers", false);
+        if (!FitsFloat(value[i])) return (error = "expected finite numbers", false);
         out[i] = value[i].get<float>();
     }
     return true;

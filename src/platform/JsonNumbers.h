@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -11,4 +12,10 @@ inline bool FitsInt(const nlohmann::json& value) {
     if (!value.is_number_integer()) return false;
     const std::int64_t number = value.get<std::int64_t>();
     return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+}
+
+// Whether a JSON value is a number that a float holds finitely: 1e400 parses
+// as infinity, and a larger double becomes infinity as a float.
+inline bool FitsFloat(const nlohmann::json& value) {
+    return value.is_number() && std::isfinite(value.get<float>());
 }

@@ -5,6 +5,7 @@
 
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
+#include "platform/JsonNumbers.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 
@@ -39,7 +40,7 @@ bool ReadTransform(SceneObject& object, const Json& node, const std::string& whe
         if (!readVector("rotation", euler)) return false;
         transform.SetLocalEulerAngles(euler);
     }
-    if (node.contains("scale") && node["scale"].is_number()) {
+    if (node.contains("scale") && FitsFloat(node["scale"])) {
         transform.localScale = glm::vec3(node["scale"].get<float>());
     } else if (!readVector("scale", transform.localScale)) {
         return false;
@@ -164,7 +165,7 @@ std::unique_ptr<SceneObject> TemplateLibrary::BuildNode(const Json& node, Templa
         object->activeSelf_ = node["active"].get<bool>();
     }
     if (node.contains("layer")) {
-        if (!node["layer"].is_number_integer()) return (error = where + ": layer: expected an integer", nullptr);
+        if (!FitsInt(node["layer"])) return (error = where + ": layer: expected an integer", nullptr);
         object->layer = node["layer"].get<int>();
     }
     if (!ReadTransform(*object, node, where, error)) return nullptr;

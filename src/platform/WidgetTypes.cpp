@@ -5,6 +5,7 @@
 #include "platform/Canvas.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Image.h"
+#include "platform/JsonNumbers.h"
 #include "platform/Slider.h"
 #include "platform/TextInput.h"
 #include "platform/TextLabel.h"
@@ -46,7 +47,7 @@ void RegisterWidgetTypes(ComponentRegistry& registry) {
         "stateLengths", [](Animator& animator, const nlohmann::json& value, TemplateContext&, std::string& error) {
             if (!value.is_object()) return (error = "expected an object of state lengths", false);
             for (auto& [state, length] : value.items()) {
-                if (!length.is_number()) return (error = "state " + state + ": expected a number", false);
+                if (!FitsFloat(length)) return (error = "state " + state + ": expected a finite number", false);
                 animator.stateLengths[state] = length.get<float>();
             }
             return true;

@@ -869,6 +869,8 @@ const BrokenContent kBrokenContent[] = {
     {"ASceneRootThatIsNotAnObject",
      [](const ContentCopy& c) { EditJson(c.path() / "scenes" / "Main1.json", [](Json& s) { s["roots"].push_back("x"); }); },
      "scenes/Main1.json: roots["},
+    {"AMissingGameScene", [](const ContentCopy& c) { fs::remove(c.path() / "scenes" / "Main1.json"); },
+     "scenes/Main1.json: missing; the game cannot start without it"},
     {"ChildrenNestedTooDeep",
      [](const ContentCopy& c) {
          std::string deep;

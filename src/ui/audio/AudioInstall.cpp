@@ -6,6 +6,7 @@
 #include "game/GameApp.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
+#include "platform/JsonNumbers.h"
 #include "platform/RecordingAudioDevice.h"
 #include "platform/RecordingHapticsDevice.h"
 #include "platform/ScriptRunner.h"
@@ -103,7 +104,7 @@ void RegisterAudioTypes(ComponentRegistry& registry) {
         .Custom("masterMixer", [](AudioManager& manager, const Json& levels, TemplateContext&, std::string& error) {
             if (!levels.is_object()) return (error = "expected an object of levels in decibels", false);
             for (const auto& [name, decibels] : levels.items()) {
-                if (!decibels.is_number()) return (error = name + ": expected a number of decibels", false);
+                if (!FitsFloat(decibels)) return (error = name + ": expected a number of decibels", false);
                 if (!manager.masterMixer.SetFloat(name, decibels.get<float>()))
                     return (error = "\"" + name + "\" is not a level of the mixer", false);
             }

@@ -7,6 +7,7 @@
 #include "platform/Canvas.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
+#include "platform/JsonNumbers.h"
 #include "platform/ParticleSystem.h"
 #include "platform/ScriptRunner.h"
 #include "platform/UiRect.h"
@@ -23,7 +24,7 @@ using Json = nlohmann::json;
 
 namespace {
 bool ReadIntPair(glm::ivec2& out, const Json& value, std::string& error) {
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() || !value[1].is_number_integer())
+    if (!value.is_array() || value.size() != 2 || !FitsInt(value[0]) || !FitsInt(value[1]))
         return (error = "expected two whole numbers [x, y]", false);
     out = {value[0].get<int>(), value[1].get<int>()};
     return true;
