@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -19,12 +21,15 @@
 // The whole game as a headless run plays it: the start scene, the game scene
 // behind it and the script commands, over a save folder of its own. The house
 // ad network is in manual mode from the first frame, so no video is ready
-// until the test loads one. `stored` is what an earlier run left in the store.
+// until the test loads one. `stored` is what an earlier run left in the store;
+// `prepare` may lay files into the save folder before the game starts.
 class PlayFixture {
 public:
     static constexpr double kQuestionDelay = 7.0;  // the first days ask after at most 6.5 seconds
 
-    explicit PlayFixture(const std::map<std::string, int>& stored = {}) {
+    explicit PlayFixture(const std::map<std::string, int>& stored = {},
+                         const std::function<void(const std::filesystem::path&)>& prepare = {}) {
+        if (prepare) prepare(dir.path());
         Log::SetSink([this](LogLevel, std::string_view text) { lines.emplace_back(text); });
         LaunchOptions options;
         options.headless = true;
