@@ -6,10 +6,11 @@
 #include <sstream>
 
 #include "game/GameApp.h"
-#include "platform/Engine.h"
-#include "platform/ScriptRunner.h"
-#include "platform/SdlWindowBackend.h"
-#include "platform/WindowedRun.h"
+#include "platform/engine/Engine.h"
+#include "platform/headless/ScriptRunner.h"
+#include "platform/desktop/DesktopBackends.h"
+#include "platform/desktop/SdlWindowBackend.h"
+#include "platform/desktop/WindowedRun.h"
 
 namespace {
 // A folder opens as a stream that reads nothing; say so instead of running an empty script.
@@ -88,7 +89,8 @@ int RunWindow(const LaunchOptions& options) {
         std::cerr << "no display (" << why << "): run with --headless --script FILE\n";
         return 2;
     }
-    GameApp app(options);
+    DesktopBackends backends;
+    GameApp app(options, backends);
     if (!app.Start()) return 1;
     ScriptRunner& runner = app.CreateScriptRunner(std::cout);
     std::unique_ptr<std::istream> lines;
@@ -115,12 +117,13 @@ int main(int argc, char** argv) {
         std::cout << LaunchOptions::Usage();
         return 0;
     }
+    DesktopBackends backends;
     if (options->checkContent) {
-        GameApp app(*options);
+        GameApp app(*options, backends);
         return app.CheckContent();
     }
     if (!options->headless) return RunWindow(*options);
-    GameApp app(*options);
+    GameApp app(*options, backends);
     if (!app.Start()) return 1;
     int status = RunHeadless(app);
     app.Shutdown();

@@ -5,10 +5,10 @@
 
 #include "game/CoroutineActions.h"
 #include "game/Utility.h"
-#include "platform/DesktopDeviceInfo.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/MemoryPreferenceStore.h"
+#include "platform/desktop/DesktopDeviceInfo.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/store/MemoryPreferenceStore.h"
 
 namespace {
 std::unique_ptr<Engine> MakeEngine() {

@@ -8,9 +8,10 @@
 #include <memory>
 
 #include "game/GameApp.h"
-#include "platform/Engine.h"
-#include "platform/GlRenderer.h"
-#include "platform/Log.h"
+#include "platform/desktop/DesktopBackends.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/engine/Log.h"
 
 // The real game on its first day, with the HUD and the question up: logic and
 // drawing per frame measured apart, start-up to the first drawn frame, peak
@@ -31,7 +32,7 @@ public:
         options.dataDirectory = data_;
         const char* assets = std::getenv("TENDRELL_ASSETS");
         options.contentDirectory = assets && *assets ? assets : TENDRELL_SOURCE_ASSETS;
-        app_ = std::make_unique<GameApp>(options);
+        app_ = std::make_unique<GameApp>(options, backends);
         app_->Start();
     }
     ~Game() {
@@ -47,6 +48,7 @@ public:
 
 private:
     fs::path data_;
+    DesktopBackends backends;
     std::unique_ptr<GameApp> app_;
 };
 

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/SqlitePreferenceStore.h"
+#include "platform/engine/Log.h"
+#include "game/SaveKeys.h"
+#include "platform/store/SqlitePreferenceStore.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void BM_SetIntCommitted(benchmark::State& state) {
     int value = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        store->SetInt("currentLevel", ++value);
+        store->SetInt(SaveKeys::currentLevel, ++value);
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         // The game flushes when paused; a session never grows the log without end.
         if (micros.size() % 1000 == 0) {
@@ -90,7 +91,7 @@ void BM_Flush(benchmark::State& state) {
     Fill(*store);
     int value = 0;
     for (auto _ : state) {
-        store->SetInt("currentLevel", ++value);
+        store->SetInt(SaveKeys::currentLevel, ++value);
         store->Flush();
     }
 }

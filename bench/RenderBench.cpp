@@ -5,26 +5,27 @@
 #include <memory>
 #include <string>
 
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/DesktopDeviceInfo.h"
-#include "platform/Engine.h"
-#include "platform/GlRenderer.h"
-#include "platform/Image.h"
-#include "platform/Light.h"
-#include "platform/Log.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Palette.h"
-#include "platform/ParticleSystem.h"
-#include "platform/RenderTypes.h"
-#include "platform/SdlWindowBackend.h"
-#include "platform/Sky.h"
-#include "platform/TextLabel.h"
-#include "platform/UiDrawList.h"
-#include "platform/UiRect.h"
+#include "platform/widgets/Animator.h"
+#include "platform/widgets/Button.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/desktop/DesktopDeviceInfo.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/widgets/Image.h"
+#include "platform/scene3d/Light.h"
+#include "platform/engine/Log.h"
+#include "platform/store/MemoryPreferenceStore.h"
+#include "platform/scene3d/MeshRenderer.h"
+#include "platform/widgets/Palette.h"
+#include "platform/scene3d/ParticleSystem.h"
+#include "platform/scene3d/RenderTypes.h"
+#include "platform/widgets/WidgetTypes.h"
+#include "platform/desktop/SdlWindowBackend.h"
+#include "platform/scene3d/Sky.h"
+#include "platform/widgets/TextLabel.h"
+#include "platform/widgets/UiDrawList.h"
+#include "platform/widgets/UiRect.h"
 
 // Drawing a cosy room of about thirty shapes under a HUD of about sixty
 // widgets, offscreen. TENDRELL_BENCH_SCREENSHOT=FILE also writes the picture.
@@ -47,6 +48,7 @@ public:
         services.device = std::make_unique<DesktopDeviceInfo>(device);
         engine_ = std::make_unique<Engine>(std::move(services));
         RegisterRenderTypes(engine_->registry());
+        RegisterWidgetTypes(engine_->registry());
         scene_ = engine_->CreateScene("Room");
         BuildRoom();
         BuildHud();

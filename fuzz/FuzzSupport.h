@@ -9,7 +9,8 @@
 #include <string>
 
 #include "game/GameApp.h"
-#include "platform/Log.h"
+#include "platform/desktop/DesktopBackends.h"
+#include "platform/engine/Log.h"
 
 // What every fuzz target shares: a quiet log, the game's assets, and the
 // engine of the content check (every component type, no scene loaded).
@@ -47,7 +48,8 @@ inline GameApp& ContentApp() {
         options.headless = true;
         options.contentDirectory = Assets();
         options.dataDirectory = ScratchFolder("data");
-        auto* created = new GameApp(options);  // lives for the whole run
+        static DesktopBackends backends;
+        auto* created = new GameApp(options, backends);  // lives for the whole run
         created->OpenContentOnly();
         return created;
     }();

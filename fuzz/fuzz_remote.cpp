@@ -3,7 +3,7 @@
 
 #include "FuzzSupport.h"
 #include "ads/ads_types.h"
-#include "platform/HouseRemoteVariables.h"
+#include "platform/sdk/HouseRemoteVariables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::filesystem::path file = [] {

@@ -2,9 +2,9 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzSupport.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/TemplateLibrary.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateLibrary.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TemplateLibrary& templates = fuzz::ContentApp().engine().templates();

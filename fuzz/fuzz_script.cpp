@@ -2,8 +2,8 @@
 #include <sstream>
 
 #include "FuzzSupport.h"
-#include "platform/Engine.h"
-#include "platform/ScriptRunner.h"
+#include "platform/engine/Engine.h"
+#include "platform/headless/ScriptRunner.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Engine& engine = fuzz::ContentApp().engine();

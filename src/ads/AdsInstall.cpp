@@ -4,11 +4,11 @@
 
 #include "ads/AdsManager.h"
 #include "ads/MyAdsSDK.h"
-#include "game/GameApp.h"
-#include "platform/Engine.h"
-#include "platform/HouseAdsSdk.h"
-#include "platform/Log.h"
-#include "platform/ScriptRunner.h"
+#include "platform/engine/Installer.h"
+#include "platform/engine/Engine.h"
+#include "platform/sdk/HouseAdsSdk.h"
+#include "platform/engine/Log.h"
+#include "platform/headless/ScriptRunner.h"
 
 namespace {
 using Arguments = ScriptRunner::Arguments;
@@ -63,7 +63,7 @@ void InstallScript(ScriptRunner& runner, HouseAdsSdk& sdk) {
 }
 }  // namespace
 
-void InstallAds(GameApp& app) {
+void InstallAds(Installer& app) {
     Engine& engine = app.engine();
     engine.registry()
         .Register<MyAdsSDK>()

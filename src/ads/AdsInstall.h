@@ -1,8 +1,8 @@
 #pragma once
 
-class GameApp;
+class Installer;
 
 // Rewarded ads and the A/B variables: the component types, the house ad
 // network (with the remote variables source) and the script's "ads" commands
 // and state fields.
-void InstallAds(GameApp& app);
+void InstallAds(Installer& app);

@@ -2,8 +2,8 @@
 
 #include "ads/MyAdsSDK.h"
 #include "game/DLog.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "services/MyAnalytics.h"
 
 AdsManager* AdsManager::Loaded() {

@@ -2,10 +2,10 @@
 
 #include "game/CoroutineActions.h"
 #include "game/DLog.h"
-#include "platform/AdMediationSdk.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/RemoteVariables.h"
+#include "platform/sdk/AdMediationSdk.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/sdk/RemoteVariables.h"
 #include "services/MyAnalytics.h"
 
 namespace {

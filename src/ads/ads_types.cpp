@@ -3,8 +3,8 @@
 #include <charconv>
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/RemoteVariables.h"
+#include "platform/engine/Log.h"
+#include "platform/sdk/RemoteVariables.h"
 
 namespace {
 struct RemoteKey {

@@ -1,6 +1,6 @@
 #include "game/CacheUtil.h"
 
-#include "platform/EngineStatic.h"
+#include "platform/engine/EngineStatic.h"
 
 namespace {
 PreferenceStore& Store() { return Engine::Current().preferences(); }

@@ -10,10 +10,9 @@
 #include "game/StoryDatabase.h"
 #include "game/WorkLevels.h"
 #include "game/game_types.h"
-#include "platform/Engine.h"
-#include "platform/FontLibrary.h"
-#include "platform/HouseAdsSdk.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/sdk/HouseAdsSdk.h"
 
 namespace {
 void CheckList(const std::string& where, const char* field, const std::vector<std::string>& list, bool required,
@@ -162,7 +161,6 @@ void ContentCheck::CheckScenes(Report& report) {
 
 void ContentCheck::CheckSettings(Report& report) {
     const std::filesystem::path content = Engine::Current().contentDirectory();
-    for (std::string& error : FontLibrary::CheckContent(content / "fonts.json")) report.errors.push_back(error);
     for (std::string& error : HouseAdsSdk::CheckSettings(content)) report.errors.push_back(error);
 }
 

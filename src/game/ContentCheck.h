@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Installer.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -17,7 +19,7 @@ public:
         int repeatedDays = 0;
     };
     // Checks of other subsystems (the text tables) that run with these.
-    using ExtraCheck = std::function<void(const std::filesystem::path& content, std::vector<std::string>& errors)>;
+    using ExtraCheck = Installer::ContentCheckFunction;
 
     // Needs a running engine whose content folder is the one checked.
     static Report Run(const std::vector<ExtraCheck>& extraChecks);
@@ -29,6 +31,6 @@ private:
     static void CheckChain(const std::string& start, const std::string& where, Report& report);
     // Every scene file builds (without running its components).
     static void CheckScenes(Report& report);
-    // The font list and the ad settings read without errors.
+    // The ad settings read without errors (the desktop checks its font list).
     static void CheckSettings(Report& report);
 };

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/NamedReference.h"
-#include "platform/Log.h"
+#include "platform/engine/Log.h"
 
 // Layout-time tools over the named references of a component. A component
 // lists its references with ForEachReference(visitor), the visitor taking the

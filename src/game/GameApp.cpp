@@ -7,22 +7,24 @@
 #include "game/GameTypes.h"
 #include "game/MainData.h"
 #include "services/MyAnalytics.h"
-#include "game/RenderingInstall.h"
+#include "game/LevelData.h"
 #include "game/StoryDatabase.h"
 #include "localization/LocalizationInstall.h"
-#include "platform/DesktopDeviceInfo.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/ScriptRunner.h"
-#include "platform/SqlitePreferenceStore.h"
+#include "platform/engine/Backends.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/store/MemoryPreferenceStore.h"
+#include "platform/headless/ScriptRunner.h"
+#include "platform/engine/Renderer.h"
+#include "platform/scene3d/RenderTypes.h"
+#include "platform/widgets/WidgetTypes.h"
 #include "services/ServicesInstall.h"
 #include "ui/SaveWarning.h"
 #include "ui/UiInstall.h"
 #include "ui/audio/AudioInstall.h"
 #include "ui/effects/EffectsInstall.h"
 
-GameApp::GameApp(LaunchOptions options) : options_(std::move(options)) {}
+GameApp::GameApp(LaunchOptions options, Backends& backends) : options_(std::move(options)), backends_(backends) {}
 
 GameApp::~GameApp() {
     Shutdown();
@@ -46,20 +48,21 @@ void GameApp::InstallLogFile() {
 }
 
 void GameApp::CreateEngine(std::unique_ptr<PreferenceStore> preferences) {
-    DesktopDeviceInfo::Options device;
-    device.languageOverride = options_.language;
-    if (options_.headless) device = DesktopDeviceInfo::Headless(options_.language);
     EngineServices services;
     services.contentDirectory = options_.contentDirectory;
     services.dataDirectory = options_.dataDirectory;
     services.preferences = std::move(preferences);
-    services.device = std::make_unique<DesktopDeviceInfo>(device);
+    services.device = backends_.CreateDevice(options_);
     services.seed = options_.seed;
     engine_ = std::make_unique<Engine>(std::move(services));
     engine_->Provide(StoryDatabase::Load(options_.contentDirectory));
+    RegisterWidgetTypes(engine_->registry());
+    RegisterRenderTypes(engine_->registry());
     RegisterGameTypes(engine_->registry());
+    backends_.Install(*this);
+    // Fonts follow the language the texts are shown in.
+    if (Renderer* renderer = engine_->renderer()) renderer->SetLanguageIndexSource(LevelData::LanguageIndex);
     InstallEffects(*this);
-    InstallRendering(*this);
     InstallLocalization(*this);
     InstallServices(*this);
     InstallAudio(*this);
@@ -76,7 +79,7 @@ bool GameApp::Start() {
     std::error_code error;
     std::filesystem::create_directories(options_.dataDirectory, error);
     if (error) Log::Error("Cannot create the data directory " + options_.dataDirectory.string() + ": " + error.message());
-    CreateEngine(SqlitePreferenceStore::Open(options_.dataDirectory));
+    CreateEngine(backends_.OpenPreferences(options_.dataDirectory));
     Scene* loading = engine_->LoadScene("Loading");
     engine_->SetActiveScene(loading);
     SaveWarning::ShowIfNotSaving(*engine_);
@@ -95,7 +98,6 @@ int GameApp::CheckContent() {
 }
 
 ScriptRunner& GameApp::CreateScriptRunner(std::ostream& output) {
-    scriptOutput_ = &output;
     runner_ = std::make_unique<ScriptRunner>(*engine_, options_.framesPerSecond, output);
     for (auto& installer : scriptInstallers_) installer(*runner_);
     return *runner_;

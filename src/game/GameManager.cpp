@@ -1,4 +1,5 @@
 #include "game/GameManager.h"
+#include "game/SaveKeys.h"
 
 #include <algorithm>
 #include <climits>
@@ -12,7 +13,7 @@
 #include "game/MainData.h"
 #include "services/MyAnalytics.h"
 #include "services/MyAttribution.h"
-#include "platform/TextLabel.h"
+#include "platform/widgets/TextLabel.h"
 #include "ui/UIManager.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/audio/Haptics.h"
@@ -53,8 +54,8 @@ void GameManager::Initialize() {
     isDebug = false;
     isInitialized_ = true;
     initializedGeneration_ = Engine::Generation();
-    isVibration = Store().GetInt("isVibration", 1) == 1;
-    isSoundOn = Store().GetInt("isSoundOn", 1) == 1;
+    isVibration = Store().GetInt(SaveKeys::isVibration, 1) == 1;
+    isSoundOn = Store().GetInt(SaveKeys::isSoundOn, 1) == 1;
     // Every haptic pulse of the game follows this switch.
     Haptics::SetVibrationGate([] { return GameManager::HasInstance() && GameManager::Instance()->isVibration; });
     UIManager& hud = Hud();
@@ -69,7 +70,7 @@ void GameManager::Initialize() {
     });
     if (Data().babyGender == -1) {
         Data().babyGender = 1;
-        Store().SetInt("babyGender", 1);
+        Store().SetInt(SaveKeys::babyGender, 1);
     }
 }
 
@@ -148,7 +149,7 @@ void GameManager::BuildWindowQueue() {
         return;
     }
     const Level* level = Levels().currentLevel;
-    if (data.currentWeek == MyAdsSDK::ABValues().rateus_show_week && Store().GetInt("ShowRateUs", 0) == 0)
+    if (data.currentWeek == MyAdsSDK::ABValues().rateus_show_week && Store().GetInt(SaveKeys::ShowRateUs, 0) == 0)
         windowsToShow.push_back(WindowEnum::RateUs);
     if (level && level->isOfferGiftLevel) windowsToShow.push_back(WindowEnum::GiftOffer);
     if (LevelManager::IsLastLevelOfWeek() && level && !level->isBonusLevel) windowsToShow.push_back(WindowEnum::EndWeek);
@@ -203,11 +204,7 @@ void GameManager::NextLevelTransition() {
 
 void GameManager::AdvanceLevelIndex() {
     MainData& data = Data();
-    if (data.currentLevel > Levels().slotCount() - 2)
-        data.currentLevel = 0;
-    else
-        data.currentLevel += 1;
-    Store().SetInt("currentLevel", data.currentLevel);
+    data.SetLevel(data.currentLevel > Levels().slotCount() - 2 ? 0 : data.currentLevel + 1);
 }
 
 void GameManager::NextLevel() {
@@ -219,8 +216,6 @@ void GameManager::NextLevel() {
     MyAnalytics::LogEvent("level_achieved");
     MyAttribution::LogEvent("level_achieved_" + std::to_string(data.currentLevel));
     AdvanceLevelIndex();
-    data.currentWeek = data.currentLevel / 3;
-    Store().SetInt("currentWeek", data.currentWeek);
     if (TummyManager* tummy = TummyManager::Instance()) tummy->SetTummy(static_cast<float>(data.currentWeek) / 40.0f);
     if (LevelManager::IsFirstLevelOfWeek()) {
         data.ResetStats();
@@ -279,10 +274,9 @@ void GameManager::RestartWeek() {
     MainData& data = Data();
     data.ResetStats();
     Hud().ProgressBarInit(false);
-    Store().SetInt("SkinGiftTaken", 0);
-    CacheUtil::Set("GiftDressPP_", std::string());
-    data.currentLevel = data.currentWeek * 3;
-    Store().SetInt("currentLevel", data.currentLevel);
+    Store().SetInt(SaveKeys::SkinGiftTaken, 0);
+    CacheUtil::Set(SaveKeys::GiftDressPP, std::string());
+    data.SetLevel(data.currentWeek * 3);
     // The restarted day builds its own window queue at its end, and a week
     // restarted from inside a bonus chain is a regular week again, whose bar lights.
     windowsToShow.clear();
@@ -295,20 +289,16 @@ void GameManager::RestartWeek() {
 void GameManager::StartFromDay(int day) {
     MainData& data = Data();
     data.ResetStats();
-    data.currentWeek = day / 3;
-    data.currentLevel = day;
+    data.SetLevel(day);
     Hud().ProgressBarInit(false);
-    Store().SetInt("currentLevel", data.currentLevel);
     Levels().CreateLevel(data.currentLevel);
 }
 
 void GameManager::StartFromWeek(int week) {
     MainData& data = Data();
     data.ResetStats();
-    data.currentWeek = week;
-    data.currentLevel = week * 3;
+    data.SetLevel(week * 3);
     Hud().ProgressBarInit(false);
-    Store().SetInt("currentLevel", data.currentLevel);
     Levels().CreateLevel(data.currentLevel);
 }
 
@@ -317,30 +307,26 @@ void GameManager::ResetAll() {
     MainData& data = Data();
     // Within int, as AddMoney takes it: money past that bound cannot come from play.
     data.AddMoney(-static_cast<int>(std::clamp(data.money, -double(INT_MAX), double(INT_MAX))), 1, true, false);
-    data.currentLevel = 0;
-    data.currentWeek = 0;
-    Store().SetInt("currentLevel", 0);
-    Store().SetInt("currentWeek", 0);
+    data.SetLevel(0);
     data.ResetStats();
     Hud().ProgressBarInit(false);
     Levels().CreateLevel(0);
 }
 
 void GameManager::SetTestLevel() {
-    Store().SetInt("currentLevel", testLevel);
-    Store().SetInt("currentWeek", testLevel / 3);
+    Data().SetLevel(testLevel);
 }
 
 void GameManager::OnClick_ChangeVibrationState() {
     isVibration = !isVibration;
-    Store().SetInt("isVibration", isVibration ? 1 : 0);
+    Store().SetInt(SaveKeys::isVibration, isVibration ? 1 : 0);
     Hud().ActivateVibrationSprite(isVibration);
     Haptics::MediumImpact();
 }
 
 void GameManager::OnClick_ChangeSoundState() {
     isSoundOn = !isSoundOn;
-    Store().SetInt("isSoundOn", isSoundOn ? 1 : 0);
+    Store().SetInt(SaveKeys::isSoundOn, isSoundOn ? 1 : 0);
     Hud().ActivateSoundSprite(isSoundOn);
     Haptics::MediumImpact();
     if (AudioManager* audio = AudioManager::Instance()) audio->ToggleMusic(isSoundOn);

@@ -2,31 +2,23 @@
 
 #include <cstdlib>
 
-#include "game/GameApp.h"
+#include "platform/engine/Installer.h"
 #include "game/GameManager.h"
 #include "game/LevelManager.h"
 #include "game/MainData.h"
-#include "platform/Engine.h"
-#include "platform/ScriptRunner.h"
+#include "platform/engine/Engine.h"
+#include "game/SaveKeys.h"
+#include "platform/headless/ScriptRunner.h"
 
 using Json = nlohmann::json;
 
 namespace {
-// The saved keys whose names are fixed (keys built from an item's name are left out).
-constexpr const char* kSavedKeys[] = {
-    "currentLevel", "currentWeek", "money", "motherMood", "babyHealth", "morality", "levelWeekMotherMood",
-    "levelWeekBabyHealth", "levelWeekMorality", "beginWeekMotherMood", "beginWeekBabyHealth", "beginWeekMorality",
-    "babyName", "babyGender", "isVibration", "isSoundOn", "ShowRateUs", "SkinGiftTaken", "UpgradeRoomTutorial",
-    "NextLevelButtonTutorial", "lastExitTime", "progressCounter", "RatedUs", "NotNow", "FirstShow", "Chapter1Done",
-    "SFX", "DressPP_", "GiftDressPP_", "WomanHairWearing", "WomanHatWearing", "GDPR_accepted",
-    "GDPRAnalyticsToggle", "GDPRAdsToggle", "countryCode", "HasNotifications", "FirstLaunch", "CloseTime",
-    "GlobalLanguageNum", "Language Value", "SetLanguageInSettings"};
-
-// "prefs": one JSON line with every saved key of kSavedKeys that the store holds.
+// "prefs": one JSON line with every fixed saved key that the store holds.
 Json SavedPreferences() {
     PreferenceStore& store = Engine::Current().preferences();
     Json saved = Json::object();
-    for (const char* key : kSavedKeys) {
+    for (const SaveKeys::Entry& entry : SaveKeys::kTable) {
+        const char* key = entry.key;
         switch (store.TypeOf(key)) {
             case PreferenceType::Int: saved[key] = store.GetInt(key); break;
             case PreferenceType::Float: saved[key] = store.GetFloat(key); break;
@@ -78,15 +70,15 @@ bool DevCommand(const ScriptRunner::Arguments& words, std::string& error) {
 }
 }  // namespace
 
-void InstallGameScript(GameApp& app) {
-    app.AddScriptInstaller([&app](ScriptRunner& runner) {
+void InstallGameScript(Installer& app) {
+    app.AddScriptInstaller([](ScriptRunner& runner) {
         runner.AddStateProvider(AddGameState);
         runner.AddCommand("dev", [](const ScriptRunner::Arguments& words, const std::string&, std::string& error) {
             return DevCommand(words, error);
         });
-        runner.AddCommand("prefs", [&app](const ScriptRunner::Arguments& words, const std::string&, std::string& error) {
+        runner.AddCommand("prefs", [&runner](const ScriptRunner::Arguments& words, const std::string&, std::string& error) {
             if (words.size() != 1) return (error = "prefs (no arguments)", false);
-            app.scriptOutput() << SavedPreferences().dump() << "\n";
+            runner.output() << SavedPreferences().dump() << "\n";
             return true;
         });
     });

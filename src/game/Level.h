@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/LevelData.h"
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 class Animator;
 class SceneObject;

@@ -1,7 +1,7 @@
 #include "game/LevelData.h"
 
 #include "localization/LocalizationDatabase.h"
-#include "platform/Log.h"
+#include "platform/engine/Log.h"
 
 int LevelData::LanguageIndex() { return LocalizationDatabase::GlobalLanguageNum(); }
 

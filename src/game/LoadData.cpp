@@ -1,4 +1,5 @@
 #include "game/LoadData.h"
+#include "game/SaveKeys.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,7 +20,6 @@ double ParseMoney(const std::string& text) {
     return MainData::SaneMoney(value, "The saved money");
 }
 
-
 // A stored index outside 0..max is damage, not progress: clamp it where it
 // enters, so nothing downstream counts past the edge of int.
 int LoadIndex(const std::string& key, int max) {
@@ -34,13 +34,13 @@ int LoadIndex(const std::string& key, int max) {
 
 void LoadData::Initialize() {
     MainData* data = MainData::Instance();
-    data->currentLevel = LoadIndex("currentLevel", MainData::kMaxLevel);
-    data->currentWeek = LoadIndex("currentWeek", MainData::kMaxLevel / 3);
-    data->currentMotherMood = LoadStat("motherMood", data->currentMotherMood, MainData::kStatStart);
-    data->currentBabyHealth = LoadStat("babyHealth", data->currentBabyHealth, MainData::kStatStart);
-    data->currentMorality = LoadStat("morality", data->currentMorality, MainData::kStatStart);
-    data->babyName = LoadStat("babyName", data->babyName, "");
-    data->babyGender = LoadStat("babyGender", data->babyGender, -1);
+    data->currentLevel = LoadIndex(SaveKeys::currentLevel, MainData::kMaxLevel);
+    data->currentWeek = LoadIndex(SaveKeys::currentWeek, MainData::kMaxLevel / 3);
+    data->currentMotherMood = LoadStat(SaveKeys::motherMood, data->currentMotherMood, MainData::kStatStart);
+    data->currentBabyHealth = LoadStat(SaveKeys::babyHealth, data->currentBabyHealth, MainData::kStatStart);
+    data->currentMorality = LoadStat(SaveKeys::morality, data->currentMorality, MainData::kStatStart);
+    data->babyName = LoadStat(SaveKeys::babyName, data->babyName, "");
+    data->babyGender = LoadStat(SaveKeys::babyGender, data->babyGender, -1);
 }
 
 int LoadData::LoadStat(const std::string& key, int, int defaultValue) {

@@ -4,7 +4,7 @@
 
 #include "game/CollectorScript.h"
 #include "game/CoroutineActions.h"
-#include "platform/Image.h"
+#include "platform/widgets/Image.h"
 
 namespace {
 constexpr const char* kGameScene = "Main1";

@@ -9,6 +9,7 @@
 #include "game/DLog.h"
 #include "game/LevelData.h"
 #include "game/LoadData.h"
+#include "game/SaveKeys.h"
 #include "game/Utility.h"
 #include "ui/UIManager.h"
 
@@ -28,12 +29,12 @@ std::string MainData::mainPersonName() const {
     return mainPersonNames.empty() ? std::string() : mainPersonNames.front();
 }
 
-void MainData::PublishMoney() { CacheUtil::Set("money", Utility::DoubleText(money)); }
+void MainData::PublishMoney() { CacheUtil::Set(SaveKeys::money, Utility::DoubleText(money)); }
 
 void MainData::Initialize() {
     money = 0;
     LoadData::Instance();
-    money = LoadData::LoadDoubleStat("money", "", "100");
+    money = LoadData::LoadDoubleStat(SaveKeys::money, "", "100");
     PublishMoney();
 }
 
@@ -57,11 +58,20 @@ void MainData::AddMoney(int value, float multi, bool isAnimNeed, bool isReward) 
     // double: converting a huge product straight to int would overflow.
     if (value > 0 && multi > 1)
         value = static_cast<int>(std::clamp<double>(std::trunc(static_cast<float>(value) * multi), 0.0, INT_MAX));
-    money = SaneMoney(LoadData::LoadDoubleStat("money", "", "0") + value, "The money");
+    money = SaneMoney(LoadData::LoadDoubleStat(SaveKeys::money, "", "0") + value, "The money");
     PublishMoney();
-    Store().SetString("money", Utility::DoubleText(money));
+    Store().SetString(SaveKeys::money, Utility::DoubleText(money));
     if (isAnimNeed && Progression() == 0)
         if (UIManager* hud = UIManager::Instance()) hud->ChangeMoneyAnim(value, false);
+}
+
+void MainData::SetLevel(int level) {
+    // A kill between the two writes must not leave the level in another week.
+    PreferenceStore::Batch batch(Store());
+    currentLevel = level;
+    currentWeek = level / 3;
+    Store().SetInt(SaveKeys::currentLevel, currentLevel);
+    Store().SetInt(SaveKeys::currentWeek, currentWeek);
 }
 
 void MainData::ApplyStat(int& stat, int delta, const char* key, const char* name) {
@@ -99,39 +109,39 @@ void ShowStatsReset(const MainData& data) {
 void MainData::ResetStats() {
     Log("ResetStats");
     currentMotherMood = currentBabyHealth = currentMorality = kStatStart;
-    Store().SetInt("motherMood", kStatStart);
-    Store().SetInt("babyHealth", kStatStart);
-    Store().SetInt("morality", kStatStart);
+    Store().SetInt(SaveKeys::motherMood, kStatStart);
+    Store().SetInt(SaveKeys::babyHealth, kStatStart);
+    Store().SetInt(SaveKeys::morality, kStatStart);
     ShowStatsReset(*this);
 }
 
 void MainData::SaveLevelStats() {
     Log("SaveLevelStats");
-    Store().SetInt("levelWeekMotherMood", currentMotherMood);
-    Store().SetInt("levelWeekBabyHealth", currentBabyHealth);
-    Store().SetInt("levelWeekMorality", currentMorality);
+    Store().SetInt(SaveKeys::levelWeekMotherMood, currentMotherMood);
+    Store().SetInt(SaveKeys::levelWeekBabyHealth, currentBabyHealth);
+    Store().SetInt(SaveKeys::levelWeekMorality, currentMorality);
 }
 
 void MainData::LoadLevelStats() {
     Log("LoadLevelStats");
-    currentMotherMood = Store().GetInt("levelWeekMotherMood", kStatStart);
-    currentBabyHealth = Store().GetInt("levelWeekBabyHealth", kStatStart);
-    currentMorality = Store().GetInt("levelWeekMorality", kStatStart);
+    currentMotherMood = Store().GetInt(SaveKeys::levelWeekMotherMood, kStatStart);
+    currentBabyHealth = Store().GetInt(SaveKeys::levelWeekBabyHealth, kStatStart);
+    currentMorality = Store().GetInt(SaveKeys::levelWeekMorality, kStatStart);
     ShowStatsReset(*this);
 }
 
 void MainData::SaveWeekStats() {
     Log("SaveWeekStats");
-    Store().SetInt("beginWeekMotherMood", currentMotherMood);
-    Store().SetInt("beginWeekBabyHealth", currentBabyHealth);
-    Store().SetInt("beginWeekMorality", currentMorality);
+    Store().SetInt(SaveKeys::beginWeekMotherMood, currentMotherMood);
+    Store().SetInt(SaveKeys::beginWeekBabyHealth, currentBabyHealth);
+    Store().SetInt(SaveKeys::beginWeekMorality, currentMorality);
 }
 
 void MainData::LoadWeekStats() {
     Log("LoadWeekStats");
-    currentMotherMood = Store().GetInt("beginWeekMotherMood", kStatStart);
-    currentBabyHealth = Store().GetInt("beginWeekBabyHealth", kStatStart);
-    currentMorality = Store().GetInt("beginWeekMorality", kStatStart);
+    currentMotherMood = Store().GetInt(SaveKeys::beginWeekMotherMood, kStatStart);
+    currentBabyHealth = Store().GetInt(SaveKeys::beginWeekBabyHealth, kStatStart);
+    currentMorality = Store().GetInt(SaveKeys::beginWeekMorality, kStatStart);
     PublishMoney();
     ShowStatsReset(*this);
 }

@@ -40,6 +40,8 @@ public:
     std::string mainPersonName() const;
 
     void AddMoney(int value, float multi, bool isAnimNeed, bool isReward);
+    // Moves to a level; the week follows (level / 3) and both are saved.
+    void SetLevel(int level);
     void SetMotherMood(int delta);
     void SetBabyHealth(int delta);
     void SetMorality(int delta);

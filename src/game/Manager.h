@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 
 // How a manager binds its one instance (see docs/ARCHITECTURE.md).
 enum class SingletonKind {

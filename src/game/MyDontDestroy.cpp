@@ -1,6 +1,6 @@
 #include "game/MyDontDestroy.h"
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 void MyDontDestroy::OnCreate() {
     if (sceneObject().parent()) sceneObject().SetParent(nullptr);

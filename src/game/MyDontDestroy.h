@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 // Keeps its scene object alive across scene unloads and changes.
 class MyDontDestroy : public Component {

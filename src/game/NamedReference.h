@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/SceneObject.h"
-#include "platform/Slider.h"
-#include "platform/TextInput.h"
-#include "platform/TextLabel.h"
-#include "platform/Toggle.h"
+#include "platform/widgets/Animator.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/TextInput.h"
+#include "platform/widgets/TextLabel.h"
+#include "platform/widgets/Toggle.h"
 
 class CollectorScript;
 

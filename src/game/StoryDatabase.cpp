@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/JsonNumbers.h"
-#include "platform/Log.h"
+#include "platform/engine/JsonNumbers.h"
+#include "platform/engine/Log.h"
 
 using Json = nlohmann::json;
 

@@ -1,12 +1,13 @@
 #include "game/Utility.h"
+#include "game/SaveKeys.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 
 namespace {
 const char* const kSuffixes[] = {"",   "k",  "M", "B", "T", "Qa", "Qi", "Sx", "Sp", "Oc", "No", "Dc",
@@ -94,11 +95,11 @@ double Utility::LocalTime() {
 }
 
 double Utility::LastExitTime() {
-    std::string text = Engine::Current().preferences().GetString("lastExitTime", "0");
+    std::string text = Engine::Current().preferences().GetString(SaveKeys::lastExitTime, "0");
     return std::strtod(text.c_str(), nullptr);
 }
 
-void Utility::SetLastExitTime(double value) { Engine::Current().preferences().SetString("lastExitTime", DoubleText(value)); }
+void Utility::SetLastExitTime(double value) { Engine::Current().preferences().SetString(SaveKeys::lastExitTime, DoubleText(value)); }
 
 std::optional<std::string> Utility::DateTimeSinceLastExit() {
     if (LastExitTime() == 0) return std::nullopt;

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 
 std::optional<WorkLevels> WorkLevels::LoadSO() {
     std::filesystem::path file = Engine::Current().contentDirectory() / "resources" / (std::string(kResourcePath) + ".json");

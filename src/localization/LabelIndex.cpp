@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/TextLabel.h"
+#include "platform/engine/Engine.h"
+#include "platform/widgets/TextLabel.h"
 
 namespace {
 std::vector<std::string_view> Split(std::string_view path) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "localization/LanguageLocalizationGame.h"
-#include "platform/TextLabel.h"
+#include "platform/widgets/TextLabel.h"
 
 // Localizes a registered label through the in-game label localizer.
 class LangExtension {

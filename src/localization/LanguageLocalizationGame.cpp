@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "localization/LabelIndex.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/TextLabel.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/widgets/TextLabel.h"
 
 namespace {
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {

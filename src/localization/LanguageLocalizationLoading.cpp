@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "localization/LabelIndex.h"
-#include "platform/Engine.h"
-#include "platform/TextLabel.h"
+#include "platform/engine/Engine.h"
+#include "platform/widgets/TextLabel.h"
 
 void LanguageLocalizationLoading::Init() {
     Engine& engine = Engine::Current();

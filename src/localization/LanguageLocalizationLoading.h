@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "localization/LanguageLocalizationBase.h"
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 class TextLabel;
 

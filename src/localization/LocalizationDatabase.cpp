@@ -9,9 +9,9 @@
 #include "game/CacheUtil.h"
 #include "localization/LanguageTag.h"
 #include "localization/LocalizationStaticText.h"
-#include "platform/EngineStatic.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/engine/EngineStatic.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 
 namespace {
 using Json = nlohmann::json;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "localization/LocalizationData.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 
 // The named interface texts, in their fixed order (the text file lists them so).
 #define TENDRELL_LOCALIZATION_ENTRIES(X) \

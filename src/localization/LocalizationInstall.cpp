@@ -1,14 +1,14 @@
 #include "localization/LocalizationInstall.h"
 
-#include "game/GameApp.h"
+#include "platform/engine/Installer.h"
 #include "localization/LanguageLocalizationGame.h"
 #include "localization/LanguageLocalizationLoading.h"
 #include "localization/LocalizationDatabase.h"
 #include "localization/LocalizationStaticText.h"
-#include "platform/Engine.h"
-#include "platform/ScriptRunner.h"
+#include "platform/engine/Engine.h"
+#include "platform/headless/ScriptRunner.h"
 
-void InstallLocalization(GameApp& app) {
+void InstallLocalization(Installer& app) {
     RegisterLocalizationTypes(app.engine().registry());
     app.AddScriptInstaller(AddLocalizationScriptCommands);
     app.AddContentCheck([](const std::filesystem::path& content, std::vector<std::string>& errors) {

@@ -5,12 +5,12 @@
 #include <vector>
 
 class ComponentRegistry;
-class GameApp;
+class Installer;
 class ScriptRunner;
 
 // The text tables, the static texts and the label localizer: their component
 // types and their script commands.
-void InstallLocalization(GameApp& app);
+void InstallLocalization(Installer& app);
 
 void RegisterLocalizationTypes(ComponentRegistry& registry);
 // "print state" gains "language" (the index; null until the database set it)

@@ -8,10 +8,10 @@
 
 #include "localization/LabelIndex.h"
 #include "localization/LocalizationDatabase.h"
-#include "platform/EngineStatic.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/TextLabel.h"
+#include "platform/engine/EngineStatic.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/widgets/TextLabel.h"
 
 namespace {
 using Json = nlohmann::json;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 // Writes the texts of the labels that never change (captions, headings) from
 // the text table, at its first frame and after every language change. The

@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "game/CoroutineActions.h"
-#include "platform/EngineStatic.h"
-#include "platform/AnalyticsSdk.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/engine/EngineStatic.h"
+#include "platform/sdk/AnalyticsSdk.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 
 namespace {
 // The statics of the wrapper, reset with every engine.

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 #include "services/AnalyticsParameters.h"
 #include "services/GPGevent.h"
 

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "platform/AttributionSdk.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/sdk/AttributionSdk.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 
 namespace {
 AttributionSdk* Sdk() { return Engine::Current().Service<AttributionSdk>(); }

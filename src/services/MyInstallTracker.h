@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 // Holds the place of the second install-tracking service in the scene; the
 // desktop build has no such service, so it does nothing.

@@ -2,15 +2,15 @@
 
 #include <memory>
 
-#include "game/GameApp.h"
-#include "platform/Engine.h"
-#include "platform/JsonLinesAnalyticsSdk.h"
-#include "platform/JsonLinesAttributionSdk.h"
+#include "platform/engine/Installer.h"
+#include "platform/engine/Engine.h"
+#include "platform/sdk/JsonLinesAnalyticsSdk.h"
+#include "platform/sdk/JsonLinesAttributionSdk.h"
 #include "services/MyAnalytics.h"
 #include "services/MyAttribution.h"
 #include "services/MyInstallTracker.h"
 
-void InstallServices(GameApp& app) {
+void InstallServices(Installer& app) {
     RegisterServicesTypes(app.engine().registry());
     ProvideServicesSdks(app.engine());
     app.AddContentCheck([](const std::filesystem::path& content, std::vector<std::string>& errors) {

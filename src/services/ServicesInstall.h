@@ -6,11 +6,11 @@
 
 class ComponentRegistry;
 class Engine;
-class GameApp;
+class Installer;
 
 // The analytics, attribution and install-tracking wrappers with their desktop
 // services (event files in the data directory).
-void InstallServices(GameApp& app);
+void InstallServices(Installer& app);
 
 void RegisterServicesTypes(ComponentRegistry& registry);
 void ProvideServicesSdks(Engine& engine);

@@ -1,13 +1,14 @@
 #include "ui/BabyNamePanel.h"
+#include "game/SaveKeys.h"
 
 #include "game/CacheUtil.h"
 #include "game/GameManager.h"
 #include "game/MainData.h"
 #include "localization/LocalizationDatabase.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/TextInput.h"
-#include "platform/TextLabel.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/TextInput.h"
+#include "platform/widgets/TextLabel.h"
 #include "ui/UiFactory.h"
 #include "ui/audio/Haptics.h"
 
@@ -63,10 +64,10 @@ void BabyNamePanel::SetTextAreaPivot(glm::vec2 pivot) {
 
 void BabyNamePanel::BabyNamed() {
     const std::string name = inputFieldText->text;
-    Engine::Current().preferences().SetString("babyName", name);
+    Engine::Current().preferences().SetString(SaveKeys::babyName, name);
     MainData::Instance()->babyName = name;
     Haptics::Success();
     HidePanel();
-    CacheUtil::Set("Chapter1Done", 1);
+    CacheUtil::Set(SaveKeys::Chapter1Done, 1);
     GameManager::Instance()->OnClick_EndOfTalk();
 }

@@ -2,7 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "game/GameManager.h"
-#include "platform/Button.h"
+#include "platform/widgets/Button.h"
 #include "ui/GenericUI.h"
 #include "ui/UiFactory.h"
 

@@ -4,10 +4,10 @@
 
 #include "game/CoroutineActions.h"
 #include "game/Utility.h"
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/TextLabel.h"
+#include "platform/widgets/Animator.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/TextLabel.h"
 
 namespace {
 constexpr const char* kShow = "IsShow";

@@ -1,7 +1,7 @@
 #include "ui/OfferRestartGamePanel.h"
 
 #include "game/GameManager.h"
-#include "platform/Button.h"
+#include "platform/widgets/Button.h"
 #include "ui/UiFactory.h"
 
 void OfferRestartGamePanel::BuildLayout() {

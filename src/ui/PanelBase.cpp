@@ -1,7 +1,7 @@
 #include "ui/PanelBase.h"
 
-#include "platform/Animator.h"
-#include "platform/SceneObject.h"
+#include "platform/widgets/Animator.h"
+#include "platform/engine/SceneObject.h"
 #include "ui/GenericUI.h"
 #include "ui/UIManager.h"
 #include "ui/UiFactory.h"

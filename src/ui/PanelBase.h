@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 class Animator;
 

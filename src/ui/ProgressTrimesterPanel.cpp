@@ -3,7 +3,7 @@
 #include "game/CoroutineActions.h"
 #include "game/LevelManager.h"
 #include "game/MainData.h"
-#include "platform/Image.h"
+#include "platform/widgets/Image.h"
 #include "ui/UiFactory.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "ui/RateGame.h"
+#include "game/SaveKeys.h"
 
 void RateGame::OpenUrl() { Engine::Current().device().OpenUrl("market://details?id=" + googlePlayBundleID); }
 
-void RateGame::NeverShowPopup() { Engine::Current().preferences().SetInt("FirstShow", 2); }
+void RateGame::NeverShowPopup() { Engine::Current().preferences().SetInt(SaveKeys::FirstShow, 2); }

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "localization/LocalizationDatabase.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/SceneObject.h"
-#include "platform/TextLabel.h"
-#include "platform/UiRect.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/engine/Engine.h"
+#include "platform/widgets/Image.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/widgets/TextLabel.h"
+#include "platform/widgets/UiRect.h"
 
 namespace {
 constexpr int kSortOrder = 29000;  // above every panel, below a playing ad

@@ -4,8 +4,8 @@
 
 #include "game/CacheUtil.h"
 #include "game/Utility.h"
-#include "platform/Engine.h"
-#include "platform/TextLabel.h"
+#include "platform/engine/Engine.h"
+#include "platform/widgets/TextLabel.h"
 
 void SetValueWithAnim::OnFrame() {
     std::string stored = CacheUtil::Get(valueName, std::string());

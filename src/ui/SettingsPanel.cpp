@@ -1,10 +1,11 @@
 #include "ui/SettingsPanel.h"
+#include "game/SaveKeys.h"
 
 #include "localization/LocalizationDatabase.h"
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/TextLabel.h"
+#include "platform/widgets/Animator.h"
+#include "platform/widgets/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/widgets/TextLabel.h"
 #include "ui/GenericUI.h"
 #include "ui/UIManager.h"
 #include "ui/UiFactory.h"
@@ -78,7 +79,7 @@ void SettingsPanel::WireButtons() {
 void SettingsPanel::OpenPanel() {
     GenericUI::Show(*animator);
     panelIsOpen = true;
-    rateUsOpenPanelButton->interactable = Engine::Current().preferences().GetInt("RatedUs", 0) == 0;
+    rateUsOpenPanelButton->interactable = Engine::Current().preferences().GetInt(SaveKeys::RatedUs, 0) == 0;
 }
 
 void SettingsPanel::ClosePanel(bool /*isNotShow*/) {

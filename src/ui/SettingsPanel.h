@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 class Animator;
 class Button;

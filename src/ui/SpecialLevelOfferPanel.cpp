@@ -9,10 +9,10 @@
 #include "game/LevelManager.h"
 #include "game/MainData.h"
 #include "localization/LocalizationDatabase.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/TextLabel.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/engine/Log.h"
+#include "platform/widgets/TextLabel.h"
 #include "ui/UiFactory.h"
 
 void SpecialLevelOfferPanel::BuildLayout() {

@@ -1,13 +1,14 @@
 #include "ui/StarsPopup.h"
+#include "game/SaveKeys.h"
 
 #include <cstdlib>
 
 #include "game/CoroutineActions.h"
 #include "game/GameManager.h"
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/TextLabel.h"
+#include "platform/widgets/Animator.h"
+#include "platform/widgets/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/widgets/TextLabel.h"
 #include "services/MyAnalytics.h"
 #include "ui/GenericUI.h"
 #include "ui/RateGame.h"
@@ -111,11 +112,11 @@ void StarsPopup::SendButtonClick() {
     if (openUrl)
         if (RateGame* settings = RateGame::Instance()) settings->OpenUrl();
     MyAnalytics::LogEvent("rateus_" + std::to_string(starsNum) + "_done");
-    Store().SetInt("RatedUs", 1);
+    Store().SetInt(SaveKeys::RatedUs, 1);
 }
 
 void StarsPopup::NotNowButton() {
-    Store().SetInt("NotNow", 1);
+    Store().SetInt(SaveKeys::NotNow, 1);
     ClosePopup();
     MyAnalytics::LogEvent("rateus_skip");
 }
@@ -131,7 +132,7 @@ void StarsPopup::ClosePopup() {
     CoroutineActions::ExecuteAction(animator->currentStateLength(), [this, alive = std::weak_ptr<bool>(alive_)] {
         if (!alive.expired()) CloseEvent();
     });
-    Store().SetInt("ShowRateUs", 1);
+    Store().SetInt(SaveKeys::ShowRateUs, 1);
     if (!isFromSettings) GameManager::Instance()->OnClick_EndOfTalk();
 }
 

@@ -2,8 +2,8 @@
 
 #include "game/Level.h"
 #include "game/LevelManager.h"
-#include "platform/Button.h"
-#include "platform/Log.h"
+#include "platform/widgets/Button.h"
+#include "platform/engine/Log.h"
 #include "ui/ProgressTrimesterPanel.h"
 #include "ui/UIManager.h"
 #include "ui/UiFactory.h"

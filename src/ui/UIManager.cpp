@@ -1,4 +1,5 @@
 #include "ui/UIManager.h"
+#include "game/SaveKeys.h"
 
 #include <algorithm>
 #include <functional>
@@ -7,11 +8,11 @@
 #include "game/GameManager.h"
 #include "game/LevelData.h"
 #include "game/MainData.h"
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/TextLabel.h"
+#include "platform/widgets/Animator.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/engine/Log.h"
+#include "platform/widgets/TextLabel.h"
 #include "ui/BabyNamePanel.h"
 #include "ui/GameOverPanel.h"
 #include "ui/GenericUI.h"
@@ -130,10 +131,10 @@ void UIManager::ProgressBarInit(bool isLoad) {
     LogName("ProgressBarInit");
     for (SceneObject* marker : progressLevels) marker->SetActive(false);
     if (isLoad) {
-        progressCounter = Store().GetInt("progressCounter", 0);
+        progressCounter = Store().GetInt(SaveKeys::progressCounter, 0);
     } else {
         progressCounter = 0;
-        Store().SetInt("progressCounter", 0);
+        Store().SetInt(SaveKeys::progressCounter, 0);
     }
     int week = MainData::Instance()->currentWeek;
     currentWeekText->text = std::to_string(week + 1);
@@ -147,14 +148,14 @@ void UIManager::ProgressBarUpdate() {
     if (progressCounter >= static_cast<int>(progressLevels.size())) return;
     progressLevels[progressCounter]->SetActive(true);
     ++progressCounter;
-    Store().SetInt("progressCounter", progressCounter);
+    Store().SetInt(SaveKeys::progressCounter, progressCounter);
 }
 
 void UIManager::ProgressBarUpdateMinus() {
     LogName("ProgressBarUpdateMinus");
     progressCounter = std::max(0, progressCounter - 1);
     if (progressCounter < static_cast<int>(progressLevels.size())) progressLevels[progressCounter]->SetActive(false);
-    Store().SetInt("progressCounter", progressCounter);
+    Store().SetInt(SaveKeys::progressCounter, progressCounter);
 }
 
 void UIManager::BonusProgressBarUpdate(int num) {

@@ -8,10 +8,10 @@
 #include <glm/glm.hpp>
 
 #include "game/Manager.h"
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/TextLabel.h"
+#include "platform/widgets/Animator.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/TextLabel.h"
 
 class BabyNamePanel;
 class GameOverPanel;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
+#include "platform/widgets/Animator.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
 
 SceneObject& UiFactory::Node(SceneObject& parent, const std::string& name, Rect rect) {
     SceneObject& object = *parent.CreateChild(name);

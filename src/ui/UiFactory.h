@@ -5,8 +5,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/TextLabel.h"
-#include "platform/UiRect.h"
+#include "platform/widgets/TextLabel.h"
+#include "platform/widgets/UiRect.h"
 
 class Animator;
 class Button;

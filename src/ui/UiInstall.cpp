@@ -1,10 +1,10 @@
 #include "ui/UiInstall.h"
 
-#include "game/GameApp.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Engine.h"
-#include "platform/ScriptRunner.h"
-#include "platform/TextLabel.h"
+#include "platform/engine/Installer.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/headless/ScriptRunner.h"
+#include "platform/widgets/TextLabel.h"
 #include "ui/RateGame.h"
 #include "ui/SetValueWithAnim.h"
 #include "ui/UIManager.h"
@@ -32,7 +32,7 @@ void RegisterUiTypes(ComponentRegistry& registry) {
         .Field("animSpeed", &SetValueWithAnim::animSpeed);
 }
 
-void InstallUi(GameApp& app) {
+void InstallUi(Installer& app) {
     RegisterUiTypes(app.engine().registry());
     app.AddScriptInstaller([](ScriptRunner& runner) { runner.AddStateProvider(AddUiState); });
 }

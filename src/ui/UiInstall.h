@@ -1,8 +1,8 @@
 #pragma once
 
 class ComponentRegistry;
-class GameApp;
+class Installer;
 
 // The HUD and its windows: their component types and the script's view of them.
 void RegisterUiTypes(ComponentRegistry& registry);
-void InstallUi(GameApp& app);
+void InstallUi(Installer& app);

@@ -5,8 +5,8 @@
 #include "game/GameManager.h"
 #include "game/MainData.h"
 #include "localization/LocalizationDatabase.h"
-#include "platform/Button.h"
-#include "platform/TextLabel.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/TextLabel.h"
 #include "ui/UIManager.h"
 #include "ui/UiFactory.h"
 

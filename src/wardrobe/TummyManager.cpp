@@ -1,10 +1,11 @@
 #include "wardrobe/TummyManager.h"
+#include "game/SaveKeys.h"
 
 #include <algorithm>
 
 #include "game/LevelManager.h"
 #include "game/MainData.h"
-#include "platform/Animator.h"
+#include "platform/widgets/Animator.h"
 
 namespace {
 constexpr float kWeeksOfPregnancy = 40.0f;
@@ -18,7 +19,7 @@ Transform* FindTummy(SceneObject& object) {
 }  // namespace
 
 void TummyManager::Initialize() {
-    tummySize = static_cast<float>(Engine::Current().preferences().GetInt("currentWeek", 0)) / kWeeksOfPregnancy;
+    tummySize = static_cast<float>(Engine::Current().preferences().GetInt(SaveKeys::currentWeek, 0)) / kWeeksOfPregnancy;
 }
 
 void TummyManager::SetTummy() { SetTummy(tummySize); }

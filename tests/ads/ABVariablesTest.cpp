@@ -10,7 +10,7 @@
 #include "ads/AdsManager.h"
 #include "ads/MyAdsSDK.h"
 #include "ads/ads_types.h"
-#include "platform/HouseRemoteVariables.h"
+#include "platform/sdk/HouseRemoteVariables.h"
 #include "support/LoopbackServer.h"
 #include "support/ScratchDir.h"
 #include "AdsFixture.h"

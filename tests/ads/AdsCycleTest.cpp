@@ -7,9 +7,9 @@
 
 #include "ads/AdsManager.h"
 #include "ads/MyAdsSDK.h"
-#include "platform/Button.h"
-#include "platform/HouseAdsSdk.h"
-#include "platform/JsonLinesAnalyticsSdk.h"
+#include "platform/widgets/Button.h"
+#include "platform/sdk/HouseAdsSdk.h"
+#include "platform/sdk/JsonLinesAnalyticsSdk.h"
 #include "services/MyAnalytics.h"
 #include "support/ScratchDir.h"
 #include "AdsFixture.h"

@@ -8,7 +8,7 @@
 #include "ads/AdsManager.h"
 #include "ads/MyAdsSDK.h"
 #include "game/CoroutineActions.h"
-#include "platform/HouseAdsSdk.h"
+#include "platform/sdk/HouseAdsSdk.h"
 #include "support/TestEngine.h"
 
 // The ads object as the start scene holds it (MyAdsSDK and AdsManager on one

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "game/GameApp.h"
-#include "platform/Log.h"
-#include "platform/ScriptRunner.h"
+#include "platform/desktop/DesktopBackends.h"
+#include "platform/engine/Log.h"
+#include "platform/headless/ScriptRunner.h"
 #include "support/ScratchDir.h"
 #include "support/TestEngine.h"
 
@@ -22,7 +23,7 @@ protected:
         options.dataDirectory = data.path() / "save";
         options.contentDirectory = TestEngine::AssetsDirectory();
         options.remoteConfig = data.Write("remote.json", R"({"reward_amount": "250"})").string();
-        app = std::make_unique<GameApp>(options);
+        app = std::make_unique<GameApp>(options, backends);
         app->Start();
         Log::SetSink([this](LogLevel, std::string_view text) { lines.emplace_back(text); });
         runner = &app->CreateScriptRunner(output);
@@ -43,6 +44,7 @@ protected:
     ScratchDir data;
     std::vector<std::string> lines;
     std::ostringstream output;
+    DesktopBackends backends;
     std::unique_ptr<GameApp> app;
     ScriptRunner* runner = nullptr;
 };

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "game/GameApp.h"
+#include "platform/desktop/DesktopBackends.h"
 #include "game/Level.h"
-#include "platform/Animator.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/MeshRenderer.h"
-#include "platform/TemplateLibrary.h"
+#include "platform/widgets/Animator.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/scene3d/MeshRenderer.h"
+#include "platform/engine/TemplateLibrary.h"
 #include "support/ScratchDir.h"
 #include "support/TestEngine.h"
 
@@ -28,7 +29,7 @@ protected:
         options.headless = true;
         options.dataDirectory = dir->path();
         options.contentDirectory = TestEngine::AssetsDirectory();
-        app = std::make_unique<GameApp>(options);
+        app = std::make_unique<GameApp>(options, backends);
         app->Start();
     }
     static void TearDownTestSuite() {
@@ -64,6 +65,7 @@ protected:
     }
 
     static inline std::unique_ptr<ScratchDir> dir;
+    static inline DesktopBackends backends;
     static inline std::unique_ptr<GameApp> app;
 };
 }  // namespace

@@ -15,13 +15,14 @@
 #include <vector>
 
 #include "game/GameApp.h"
+#include "platform/desktop/DesktopBackends.h"
 #include "game/GameManager.h"
 #include "game/GameTypes.h"
 #include "game/LevelOptionData.h"
 #include "game/MainData.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/ScriptRunner.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/headless/ScriptRunner.h"
 #include "support/ScratchDir.h"
 #include "support/TestEngine.h"
 
@@ -121,7 +122,7 @@ public:
         options.headless = true;
         options.dataDirectory = data;
         options.contentDirectory = content;
-        app = std::make_unique<GameApp>(options);
+        app = std::make_unique<GameApp>(options, backends);
         app->Start();
         PreferenceStore& store = app->engine().preferences();
         for (const auto& [key, value] : saved) store.SetInt(key, value);
@@ -142,6 +143,7 @@ public:
     }
 
     std::vector<std::string> log;
+    DesktopBackends backends;
     std::unique_ptr<GameApp> app;
     ScriptRunner* runner = nullptr;
 
@@ -811,7 +813,8 @@ std::string CheckContent(const fs::path& content, int& status) {
     LaunchOptions options;
     options.checkContent = true;
     options.contentDirectory = content;
-    GameApp app(options);
+    DesktopBackends backends;
+    GameApp app(options, backends);
     ::testing::internal::CaptureStdout();
     status = app.CheckContent();
     return ::testing::internal::GetCapturedStdout();

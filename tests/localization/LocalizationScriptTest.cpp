@@ -5,9 +5,9 @@
 #include "../services/TempEngine.h"
 #include "localization/LocalizationDatabase.h"
 #include "localization/LocalizationInstall.h"
-#include "platform/ScriptRunner.h"
+#include "platform/headless/ScriptRunner.h"
 #include "game/MyDontDestroy.h"
-#include "platform/TextLabel.h"
+#include "platform/widgets/TextLabel.h"
 #include "services/MyAnalytics.h"
 #include "services/ServicesInstall.h"
 

@@ -6,7 +6,7 @@
 #include "../services/TempEngine.h"
 #include "localization/LocalizationDatabase.h"
 #include "localization/LocalizationStaticText.h"
-#include "platform/TextLabel.h"
+#include "platform/widgets/TextLabel.h"
 
 namespace {
 using Json = nlohmann::json;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/DesktopDeviceInfo.h"
+#include "platform/desktop/DesktopDeviceInfo.h"
 #include "support/ScratchDir.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/TextLabel.h"
+#include "platform/widgets/Animator.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/TextLabel.h"
 #include "support/TestEngine.h"
 
 namespace {

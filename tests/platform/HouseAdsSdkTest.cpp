@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/HouseAdsSdk.h"
-#include "platform/Image.h"
-#include "platform/Scene.h"
-#include "platform/TextLabel.h"
-#include "platform/UiRect.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/sdk/HouseAdsSdk.h"
+#include "platform/widgets/Image.h"
+#include "platform/engine/Scene.h"
+#include "platform/widgets/TextLabel.h"
+#include "platform/widgets/UiRect.h"
 #include "support/ScratchDir.h"
 #include "support/TestEngine.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "../services/TempEngine.h"
-#include "platform/JsonLinesAnalyticsSdk.h"
+#include "platform/sdk/JsonLinesAnalyticsSdk.h"
 
 namespace {
 class JsonLinesAnalyticsSdkTest : public ::testing::Test {

@@ -25,9 +25,9 @@
 #include <vector>
 
 #include "support/LogCapture.h"
-#include "platform/Log.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/SqlitePreferenceStore.h"
+#include "platform/engine/Log.h"
+#include "platform/store/MemoryPreferenceStore.h"
+#include "platform/store/SqlitePreferenceStore.h"
 #include "support/ScratchDir.h"
 
 namespace {

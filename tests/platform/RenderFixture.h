@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/EngineSetup.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/DesktopDeviceInfo.h"
-#include "platform/Engine.h"
-#include "platform/GlRenderer.h"
-#include "platform/Log.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/RenderTypes.h"
-#include "platform/SdlWindowBackend.h"
-#include "platform/UiRect.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/desktop/DesktopDeviceInfo.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/engine/Log.h"
+#include "platform/store/MemoryPreferenceStore.h"
+#include "platform/scene3d/RenderTypes.h"
+#include "platform/desktop/SdlWindowBackend.h"
+#include "platform/widgets/UiRect.h"
 
 // An engine with the game's assets, an empty scene and a root canvas.
 class RenderEngine {
@@ -33,7 +34,7 @@ public:
         device.openUrls = false;
         services.device = std::make_unique<DesktopDeviceInfo>(device);
         engine_ = std::make_unique<Engine>(std::move(services));
-        RegisterRenderTypes(engine_->registry());
+        SetUpTestEngine(*engine_);
         scene_ = engine_->CreateScene("RenderTest");
         canvas_ = scene_->CreateRoot("Canvas");
         canvas_->AddComponent<Canvas>();

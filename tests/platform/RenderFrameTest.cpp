@@ -4,14 +4,14 @@
 #include <fstream>
 
 #include "RenderFixture.h"
-#include "platform/Animator.h"
-#include "platform/Camera.h"
-#include "platform/Image.h"
-#include "platform/Light.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Palette.h"
-#include "platform/ParticleSystem.h"
-#include "platform/TextLabel.h"
+#include "platform/widgets/Animator.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/widgets/Image.h"
+#include "platform/scene3d/Light.h"
+#include "platform/scene3d/MeshRenderer.h"
+#include "platform/widgets/Palette.h"
+#include "platform/scene3d/ParticleSystem.h"
+#include "platform/widgets/TextLabel.h"
 
 namespace {
 

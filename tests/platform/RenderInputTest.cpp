@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/PanelMotion.h"
-#include "platform/Slider.h"
-#include "platform/TextInput.h"
-#include "platform/Toggle.h"
-#include "platform/TouchInput.h"
-#include "platform/UiInput.h"
+#include "platform/widgets/Animator.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/PanelMotion.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/TextInput.h"
+#include "platform/widgets/Toggle.h"
+#include "platform/widgets/TouchInput.h"
+#include "platform/widgets/UiInput.h"
 
 namespace {
 

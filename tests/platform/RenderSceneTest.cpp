@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "RenderFixture.h"
-#include "platform/Camera.h"
-#include "platform/MeshBuilder.h"
-#include "platform/ParticleSystem.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/scene3d/MeshBuilder.h"
+#include "platform/scene3d/ParticleSystem.h"
 
 namespace {
 

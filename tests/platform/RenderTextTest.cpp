@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/FontLibrary.h"
-#include "platform/TextLayout.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/TextLayout.h"
 
 namespace {
 

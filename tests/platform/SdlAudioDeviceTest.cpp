@@ -6,8 +6,8 @@
 #include <string>
 
 #include "../ui/audio/AudioTestSupport.h"
-#include "platform/SdlAudioDevice.h"
-#include "platform/SdlHapticsDevice.h"
+#include "platform/desktop/SdlAudioDevice.h"
+#include "platform/desktop/SdlHapticsDevice.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/WebRequest.h"
+#include "platform/desktop/CurlWebRequest.h"
 #include "support/LoopbackServer.h"
 
 namespace {
@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(WebRequestTest, AnAnswerBringsStatusHeadersAndBody) {
-    auto request = WebRequest::Get(server.Url("/time"), {});
+    auto request = CurlWebClient().Get(server.Url("/time"), {});
     const auto& response = Finish(*request);
     EXPECT_TRUE(response.completed);
     EXPECT_TRUE(response.ok());
@@ -59,7 +59,7 @@ TEST_F(WebRequestTest, AnAnswerBringsStatusHeadersAndBody) {
 }
 
 TEST_F(WebRequestTest, ARedirectIsFollowedAndOnlyTheLastAnswersHeadersStay) {
-    auto request = WebRequest::Get(server.Url("/moved"), {});
+    auto request = CurlWebClient().Get(server.Url("/moved"), {});
     const auto& response = Finish(*request);
     EXPECT_TRUE(response.ok());
     EXPECT_EQ(response.body, "hello");
@@ -67,7 +67,7 @@ TEST_F(WebRequestTest, ARedirectIsFollowedAndOnlyTheLastAnswersHeadersStay) {
 }
 
 TEST_F(WebRequestTest, AnErrorStatusIsACompleteAnswerThatIsNotOk) {
-    auto request = WebRequest::Get(server.Url("/broken"), {});
+    auto request = CurlWebClient().Get(server.Url("/broken"), {});
     const auto& response = Finish(*request);
     EXPECT_TRUE(response.completed);
     EXPECT_FALSE(response.ok());
@@ -90,7 +90,7 @@ TEST_F(WebRequestTest, FailuresEndTheRequestWithAReasonAndNoBody) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto request = WebRequest::Get(c.url, c.options);
+        auto request = CurlWebClient().Get(c.url, c.options);
         const auto& response = Finish(*request);
         EXPECT_FALSE(response.completed);
         EXPECT_FALSE(response.ok());
@@ -101,12 +101,12 @@ TEST_F(WebRequestTest, FailuresEndTheRequestWithAReasonAndNoBody) {
 }
 
 TEST_F(WebRequestTest, TheBodyLimitAllowsAnAnswerOfExactlyThatSize) {
-    auto request = WebRequest::Get(server.Url("/huge"), {10000, 3000});
+    auto request = CurlWebClient().Get(server.Url("/huge"), {10000, 3000});
     EXPECT_EQ(Finish(*request).body.size(), 3000u);
 }
 
 TEST_F(WebRequestTest, DestroyingARunningRequestCancelsItWithoutWaitingForTheAnswer) {
-    auto request = WebRequest::Get(server.Url("/slow"), {60000, 1u << 20});
+    auto request = CurlWebClient().Get(server.Url("/slow"), {60000, 1u << 20});
     std::this_thread::sleep_for(50ms);
     EXPECT_FALSE(request->Poll());
     request.reset();

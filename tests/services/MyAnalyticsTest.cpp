@@ -5,7 +5,7 @@
 
 #include "TempEngine.h"
 #include "game/CoroutineActions.h"
-#include "platform/JsonLinesAnalyticsSdk.h"
+#include "platform/sdk/JsonLinesAnalyticsSdk.h"
 #include "services/MyAnalytics.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "TempEngine.h"
-#include "platform/JsonLinesAttributionSdk.h"
+#include "platform/sdk/JsonLinesAttributionSdk.h"
 #include "services/MyAttribution.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/EngineSetup.h"
 #include <stdlib.h>
 
 #include <cstdint>
@@ -13,10 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/DesktopDeviceInfo.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/MemoryPreferenceStore.h"
+#include "platform/desktop/DesktopDeviceInfo.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/store/MemoryPreferenceStore.h"
 
 // A real engine over an in-memory store, a manual clock, a device language
 // and a data directory of its own that is removed afterwards; it keeps the
@@ -45,6 +46,7 @@ public:
         services.preferences = std::move(store);
         services.device = std::make_unique<DesktopDeviceInfo>(device);
         engine = std::make_unique<Engine>(std::move(services));
+        SetUpTestEngine(*engine);
         scene = engine->CreateScene("Test");
     }
     ~TempEngine() {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/engine/Log.h"
 
 // Records every log line while alive, then gives the previous sink back.
 class LogCapture {

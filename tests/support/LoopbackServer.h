@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/Log.h"
+#include "platform/engine/Log.h"
 
 // An HTTP server on 127.0.0.1 and a free port, serving the routes given at
 // construction from its own threads. Held routes answer only once Release is

@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "platform/SqlitePreferenceStore.h"
+#include "platform/store/SqlitePreferenceStore.h"
 #include "ui/PlayFixture.h"
 
 // The whole game started over a save that an earlier run (or an attacker)

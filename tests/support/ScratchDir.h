@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/engine/Log.h"
 
 // A fresh folder under the system's temporary directory, removed with the object.
 class ScratchDir {

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "support/EngineSetup.h"
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/DesktopDeviceInfo.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/MemoryPreferenceStore.h"
+#include "platform/desktop/DesktopDeviceInfo.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/store/MemoryPreferenceStore.h"
 
 // A fresh engine over an in-memory store with a manual clock, and the log
 // lines it wrote. Content comes from the game's assets folder.
@@ -24,6 +25,7 @@ public:
         services.preferences = std::make_unique<MemoryPreferenceStore>();
         services.device = std::make_unique<DesktopDeviceInfo>(device);
         engine = std::make_unique<Engine>(std::move(services));
+        SetUpTestEngine(*engine);
         scene = engine->CreateScene("Test");
     }
     ~TestEngine() {

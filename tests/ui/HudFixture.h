@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -14,13 +15,15 @@
 #include "game/LoadData.h"
 #include "game/MainData.h"
 #include "localization/LocalizationDatabase.h"
-#include "platform/JsonLinesAnalyticsSdk.h"
-#include "platform/RecordingHapticsDevice.h"
-#include "platform/ScriptRunner.h"
+#include "platform/sdk/JsonLinesAnalyticsSdk.h"
+#include "platform/headless/RecordingHapticsDevice.h"
+#include "platform/headless/ScriptRunner.h"
 #include "services/MyAnalytics.h"
 #include "support/ScratchDir.h"
 #include "support/TestEngine.h"
 #include "ui/UIManager.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/UiRect.h"
 
 // The HUD over the progress model in a scene of its own, without the game
 // flow: the scheduler, the stats model, a level list of the test's templates
@@ -42,7 +45,13 @@ public:
         levels->SetActive(false);
         levels->AddComponent<LevelManager>()->m_levelTemplateList = std::move(levelTemplates);
         levels->SetActive(true);
-        hud = scene.CreateRoot("HUD")->AddComponent<UIManager>();
+        SceneObject* hudRoot = scene.CreateRoot("HUD");
+        hudRoot->AddComponent<Canvas>();  // as in the game scene: the HUD draws on its own canvas
+        auto* canvasRect = hudRoot->AddComponent<UiRect>();
+        canvasRect->anchorMin = {0, 0};
+        canvasRect->anchorMax = {1, 1};
+        canvasRect->offsetMin = canvasRect->offsetMax = {0, 0};
+        hud = hudRoot->AddComponent<UIManager>();
         runner = std::make_unique<ScriptRunner>(*test.engine, 60.0, output);
     }
 
@@ -73,7 +82,9 @@ public:
 
     bool Tap(const std::string& name) {
         std::string error;
-        return runner->RunLine("tap " + name, error);
+        bool tapped = runner->RunLine("tap " + name, error);
+        if (!tapped) std::cerr << "tap " << name << ": " << error << "\n";
+        return tapped;
     }
     SceneObject& Find(const std::string& path) {
         std::string error;

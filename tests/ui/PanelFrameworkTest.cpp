@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/CacheUtil.h"
-#include "platform/TextLabel.h"
+#include "platform/widgets/TextLabel.h"
 #include "ui/GenericUI.h"
 #include "ui/HudFixture.h"
 #include "ui/OfferRestartGamePanel.h"

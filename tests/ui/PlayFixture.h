@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "game/GameApp.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/ScriptRunner.h"
+#include "platform/desktop/DesktopBackends.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/headless/ScriptRunner.h"
 #include "support/ScratchDir.h"
 #include "support/TestEngine.h"
 
@@ -35,7 +36,7 @@ public:
         options.headless = true;
         options.dataDirectory = dir.path();
         options.contentDirectory = TestEngine::AssetsDirectory();
-        app = std::make_unique<GameApp>(options);
+        app = std::make_unique<GameApp>(options, backends);
         app->Start();
         for (const auto& [key, value] : stored) app->engine().preferences().SetInt(key, value);
         runner = &app->CreateScriptRunner(output);
@@ -70,6 +71,7 @@ public:
     ScratchDir dir;
     std::vector<std::string> lines;
     std::ostringstream output;
+    DesktopBackends backends;
     std::unique_ptr<GameApp> app;
     ScriptRunner* runner = nullptr;
 };

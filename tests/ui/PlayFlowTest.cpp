@@ -7,19 +7,19 @@ namespace {
 // Day 1 (level 0) answers: the first costs 10 coins, the second costs baby health 40.
 constexpr double kStartMoney = 100;
 
-TEST(AnswerButtons, APressedAnswerIsLockedForOneSecondEachButtonOnItsOwn) {
+TEST(AnswerButtons, APressedAnswerIsLockedForOneSecondAndTheQuestionIsOver) {
     PlayFixture play;
     play.Wait(PlayFixture::kQuestionDelay);
     play.Run("tap Option1Button");
     EXPECT_EQ(play.State()["money"], kStartMoney - 10);
-    EXPECT_NE(play.Refused("tap Option1Button").find("disabled"), std::string::npos);
+    EXPECT_NE(play.Refused("tap Option1Button").find("not interactable"), std::string::npos);
     play.Wait(0.9);
-    play.Refused("tap Option1Button");
-    EXPECT_EQ(play.State()["money"], kStartMoney - 10);
-    play.Run("tap Option2Button");  // its own lock: free at once
+    EXPECT_NE(play.Refused("tap Option1Button").find("not interactable"), std::string::npos);
     play.Wait(0.2);
-    play.Run("tap Option1Button");
-    EXPECT_EQ(play.State()["money"], kStartMoney - 20);
+    // Free again, but the question has made way for the result: no second answer.
+    EXPECT_NE(play.Refused("tap Option1Button").find("hidden"), std::string::npos);
+    EXPECT_NE(play.Refused("tap Option2Button").find("hidden"), std::string::npos);
+    EXPECT_EQ(play.State()["money"], kStartMoney - 10);
 }
 
 TEST(AnswerButtons, AnAnswerShowsTheResultAndTheNextButtonEndsTheTalk) {
@@ -141,7 +141,7 @@ TEST_F(GameOver, ReplayAndSkipStayDisabledWhileNoVideoIsReady) {
 
 TEST_F(GameOver, RestartWeekWorksWithoutAVideoAndOnlyOnceASecond) {
     play.Run("tap RestartWeekButton");
-    EXPECT_NE(play.Refused("tap RestartWeekButton").find("disabled"), std::string::npos);
+    EXPECT_NE(play.Refused("tap RestartWeekButton").find("not interactable"), std::string::npos);
     EXPECT_FALSE(play.FlagSet("GameOverPanel"));
     EXPECT_EQ(play.State()["babyHealth"], 100);
     EXPECT_EQ(play.State()["currentLevel"], 0);
@@ -247,7 +247,7 @@ TEST(OfferRestartGameWindow, ItsButtonLetsTheStoryStartAgain) {
 
 TEST(RateUsFromTheQueue, NeverMarksItSeenAndTheQueueGoesOnAtOnce) {
     PlayFixture play{{{"currentLevel", 9}, {"currentWeek", 3}}};
-    play.Wait(0.5);
+    play.Wait(3.0);  // the loading screen covers the start panel until its bar is full
     play.Run("tap StartButton");
     play.PlayDay(1);
     ASSERT_TRUE(play.FlagSet("RateUsPanel"));

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/DesktopDeviceInfo.h"
+#include "platform/desktop/DesktopDeviceInfo.h"
 #include "ui/HudFixture.h"
 #include "ui/RateGame.h"
 #include "ui/StarsPopup.h"

@@ -4,8 +4,8 @@
 
 #include "game/DataTypes.h"
 #include "game/LevelData.h"
-#include "platform/Image.h"
-#include "platform/TextLabel.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/TextLabel.h"
 #include "ui/GameOverPanel.h"
 #include "ui/HudFixture.h"
 #include "ui/StarsPopup.h"
@@ -228,6 +228,7 @@ TEST(SettingsSwitches, TheImagesShowTheSwitchState) {
 
 TEST(SettingsButton, OpensTheSettingsPanelWithAPlainPulse) {
     HudFixture ui;
+    ui.hud->ShowSettingsButton();  // as the game does once a day is under way
     EXPECT_FALSE(ui.Shown("SettingsPanel"));
     ASSERT_TRUE(ui.Tap("ShowSettingsPanelButton"));
     EXPECT_TRUE(ui.Shown("SettingsPanel"));

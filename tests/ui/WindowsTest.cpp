@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "localization/LocalizationDatabase.h"
-#include "platform/Image.h"
-#include "platform/TextInput.h"
-#include "platform/UiRect.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/TextInput.h"
+#include "platform/widgets/UiRect.h"
 #include "ui/BabyNamePanel.h"
 #include "ui/HudFixture.h"
 #include "ui/ProgressTrimesterPanel.h"

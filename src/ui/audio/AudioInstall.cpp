@@ -3,15 +3,13 @@
 #include <cmath>
 #include <memory>
 
-#include "game/GameApp.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Engine.h"
-#include "platform/JsonNumbers.h"
-#include "platform/RecordingAudioDevice.h"
-#include "platform/RecordingHapticsDevice.h"
-#include "platform/ScriptRunner.h"
-#include "platform/SdlAudioDevice.h"
-#include "platform/SdlHapticsDevice.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Installer.h"
+#include "platform/engine/JsonNumbers.h"
+#include "platform/headless/RecordingAudioDevice.h"
+#include "platform/headless/RecordingHapticsDevice.h"
+#include "platform/headless/ScriptRunner.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/audio/Haptics.h"
 
@@ -21,8 +19,6 @@ namespace {
 constexpr std::size_t kRecentSounds = 8;
 
 double Rounded(float value) { return std::round(static_cast<double>(value) * 10000.0) / 10000.0; }
-
-double Now() { return Engine::HasCurrent() ? Engine::Current().clock().unscaledTime() : 0.0; }
 
 // The sound manager of the loaded game scene, or none: its Instance must not
 // be asked for before that scene is loaded, and it binds at its creation.
@@ -112,16 +108,9 @@ void RegisterAudioTypes(ComponentRegistry& registry) {
         });
 }
 
-void InstallAudio(GameApp& app) {
+void InstallAudio(Installer& app) {
     Engine& engine = app.engine();
     RegisterAudioTypes(engine.registry());
-    if (app.options().headless) {
-        engine.Provide<AudioDevice>(std::make_unique<RecordingAudioDevice>(Now));
-        engine.Provide<HapticsDevice>(std::make_unique<RecordingHapticsDevice>(Now));
-    } else {
-        engine.Provide<AudioDevice>(std::make_unique<SdlAudioDevice>(Now));
-        engine.Provide<HapticsDevice>(std::make_unique<SdlHapticsDevice>(Now));
-    }
     app.AddContentCheck(AudioManager::CheckContent);
     app.AddScriptInstaller([](ScriptRunner& runner) {
         runner.AddStateField("sounds", SoundsState);

@@ -1,10 +1,11 @@
 #include "ui/audio/AudioManager.h"
+#include "game/SaveKeys.h"
 
 #include <random>
 
 #include "game/DLog.h"
-#include "platform/Log.h"
-#include "platform/RecordingAudioDevice.h"
+#include "platform/engine/Log.h"
+#include "platform/headless/RecordingAudioDevice.h"
 #include "ui/audio/AudioPlayer.h"
 #include "ui/audio/SoundList.h"
 
@@ -97,9 +98,9 @@ void AudioManager::ToggleMusic(bool isOn) {
 void AudioManager::ToggleSFX() {
     DebugLog("ToggleSFX");
     PreferenceStore& store = Engine::Current().preferences();
-    int stored = store.GetInt("SFX", 0);
+    int stored = store.GetInt(SaveKeys::SFX, 0);
     checkSFX = stored > 0;
-    store.SetInt("SFX", stored <= 0 ? 1 : 0);
+    store.SetInt(SaveKeys::SFX, stored <= 0 ? 1 : 0);
     masterMixer.SetFloat(AudioMixer::kEffectsVolume, checkSFX ? kEffectsOnDecibels : kOffDecibels);
 }
 

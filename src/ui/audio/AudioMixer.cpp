@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 AudioMixer::AudioMixer()
     : parameters_{{kMusicVolume, AudioGroup::Music, 0.0f}, {kEffectsVolume, AudioGroup::Effects, 0.0f}} {}

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioDevice.h"
+#include "platform/engine/AudioDevice.h"
 
 // The game's mixer: two exposed volume parameters in decibels, "MusicVol"
 // for the music group and "SFXsVol" for the effects group. Each level reaches

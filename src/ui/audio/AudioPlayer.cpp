@@ -1,6 +1,6 @@
 #include "ui/audio/AudioPlayer.h"
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace {
 AudioDevice* Device() { return Engine::Current().Service<AudioDevice>(); }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/AudioDevice.h"
-#include "platform/Component.h"
+#include "platform/engine/AudioDevice.h"
+#include "platform/engine/Component.h"
 
 // Plays one clip on the engine's audio device with the volume and pitch set
 // just before Play. Stops when its object is disabled or destroyed.

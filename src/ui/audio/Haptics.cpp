@@ -1,6 +1,7 @@
 #include "ui/audio/Haptics.h"
+#include "game/SaveKeys.h"
 
-#include "platform/EngineStatic.h"
+#include "platform/engine/EngineStatic.h"
 
 std::function<bool()>& Haptics::Gate() {
     static EngineStatic<std::function<bool()>> gate;
@@ -11,7 +12,7 @@ void Haptics::SetVibrationGate(std::function<bool()> gate) { Gate() = std::move(
 
 bool Haptics::IsVibrationOn() {
     if (auto& gate = Gate()) return gate();
-    return Engine::Current().preferences().GetInt("isVibration", 1) == 1;
+    return Engine::Current().preferences().GetInt(SaveKeys::isVibration, 1) == 1;
 }
 
 void Haptics::Pulse(HapticPulse pulse) {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/HapticsDevice.h"
+#include "platform/engine/HapticsDevice.h"
 
 // The game's haptic pulses, each played on the engine's haptics device only
 // while the player's vibration switch is on.

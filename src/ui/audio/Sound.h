@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/AudioDevice.h"
+#include "platform/engine/AudioDevice.h"
 
 class AudioPlayer;
 

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "platform/JsonNumbers.h"
+#include "platform/engine/JsonNumbers.h"
 
 using Json = nlohmann::json;
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/TouchInput.h"
+#include "platform/widgets/TouchInput.h"
 
 void SwipeManager::OnFrame() {
     TouchInput* input = Engine::Current().Service<TouchInput>();

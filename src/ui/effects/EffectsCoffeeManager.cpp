@@ -4,9 +4,9 @@
 #include <random>
 
 #include "game/CoroutineActions.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/UiRect.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/widgets/UiRect.h"
 #include "ui/UIManager.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/Component.h"
-#include "platform/ParticleSystem.h"
+#include "platform/engine/Component.h"
+#include "platform/scene3d/ParticleSystem.h"
 
 class Transform;
 class UiRect;

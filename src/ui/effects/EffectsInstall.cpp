@@ -3,14 +3,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/GameApp.h"
-#include "platform/Canvas.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Engine.h"
-#include "platform/JsonNumbers.h"
-#include "platform/ParticleSystem.h"
-#include "platform/ScriptRunner.h"
-#include "platform/UiRect.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Installer.h"
+#include "platform/engine/JsonNumbers.h"
+#include "platform/headless/ScriptRunner.h"
+#include "platform/scene3d/ParticleSystem.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/UiRect.h"
 #include "ui/camera/SwipeManager.h"
 #include "ui/effects/EffectsCoffeeManager.h"
 #include "ui/effects/EffectsManager.h"
@@ -144,7 +144,7 @@ void RegisterEffectsTypes(ComponentRegistry& registry) {
     registry.Register<SwipeManager>();
 }
 
-void InstallEffects(GameApp& app) {
+void InstallEffects(Installer& app) {
     Engine& engine = app.engine();
     RegisterEffectsTypes(engine.registry());
     app.AddScriptInstaller([&engine](ScriptRunner& runner) {

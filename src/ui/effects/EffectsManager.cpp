@@ -6,9 +6,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/CoroutineActions.h"
-#include "platform/Camera.h"
-#include "platform/MeshRenderer.h"
-#include "platform/UiRect.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/scene3d/MeshRenderer.h"
+#include "platform/widgets/UiRect.h"
 #include "ui/UIManager.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 // Marks the object that holds the effect components in the game scene.
 class EffectsScript : public Component {

@@ -2,8 +2,8 @@
 
 #include "game/Level.h"
 #include "game/LevelManager.h"
-#include "platform/Animator.h"
-#include "platform/SceneObject.h"
+#include "platform/widgets/Animator.h"
+#include "platform/engine/SceneObject.h"
 
 namespace {
 // The rest angle of each arm about the figure's forward axis, kept by the figure's template.

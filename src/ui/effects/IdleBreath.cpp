@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 
 void IdleBreath::OnCreate() {
     Transform& transform = sceneObject().transform();

@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 // Gentle idle life for a figure: a slow breath (its scale swells a little
 // upwards and narrows a little sideways) and a small sway about its up axis,

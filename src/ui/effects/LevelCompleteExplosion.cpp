@@ -1,7 +1,7 @@
 #include "ui/effects/LevelCompleteExplosion.h"
 
 #include "game/CoroutineActions.h"
-#include "platform/ParticleSystem.h"
+#include "platform/scene3d/ParticleSystem.h"
 
 void LevelCompleteExplosion::PlayEffect() {
     auto timer = std::make_shared<float>(0.0f);

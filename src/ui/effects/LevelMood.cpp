@@ -1,8 +1,8 @@
 #include "ui/effects/LevelMood.h"
 
-#include "platform/Engine.h"
-#include "platform/EngineStatic.h"
-#include "platform/Light.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EngineStatic.h"
+#include "platform/scene3d/Light.h"
 
 namespace {
 // The light as authored, and which mood holds it now. A level's successor is

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 // The light of one scene: a level that carries it tints the game's light
 // (a sunny morning, a dark night lit by a phone) while it lives. When it goes

@@ -4,7 +4,8 @@
 
 #include "AudioTestSupport.h"
 #include "game/GameApp.h"
-#include "platform/ScriptRunner.h"
+#include "platform/desktop/DesktopBackends.h"
+#include "platform/headless/ScriptRunner.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
         options.headless = true;
         options.contentDirectory = content.path();
         options.dataDirectory = content.path() / "data";
-        app = std::make_unique<GameApp>(options);
+        app = std::make_unique<GameApp>(options, backends);
         ASSERT_TRUE(app->Start());
         runner = &app->CreateScriptRunner(output);
     }
@@ -47,6 +48,7 @@ protected:
 
     LogCapture log;  // outlives the app, which resets the sink when it ends
     TempDir content;
+    DesktopBackends backends;
     std::unique_ptr<GameApp> app;
     ScriptRunner* runner = nullptr;
     std::ostringstream output;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/EngineSetup.h"
 // Shared by the sound and haptics tests: a temporary content folder with real
 // clips, a log recorder, and an engine over a memory store with the recording
 // devices, as a headless run has them.
@@ -17,12 +18,12 @@
 #include <vector>
 
 #include "support/LogCapture.h"
-#include "platform/DesktopDeviceInfo.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/RecordingAudioDevice.h"
-#include "platform/RecordingHapticsDevice.h"
+#include "platform/desktop/DesktopDeviceInfo.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/store/MemoryPreferenceStore.h"
+#include "platform/headless/RecordingAudioDevice.h"
+#include "platform/headless/RecordingHapticsDevice.h"
 #include "ui/audio/AudioInstall.h"
 #include "ui/audio/AudioManager.h"
 
@@ -90,6 +91,7 @@ public:
         services.device = std::make_unique<DesktopDeviceInfo>(device);
         services.seed = seed;
         engine_ = std::make_unique<Engine>(std::move(services));
+        SetUpTestEngine(*engine_);
         RegisterAudioTypes(engine_->registry());
         auto now = [this] { return engine_->clock().unscaledTime(); };
         auto audio = std::make_unique<RecordingAudioDevice>(now);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Transform.h"
+#include "platform/engine/Transform.h"
 #include "support/TestEngine.h"
 #include "ui/camera/CameraController.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "platform/TouchInput.h"
+#include "platform/widgets/TouchInput.h"
 #include "support/TestEngine.h"
 #include "ui/camera/SwipeManager.h"
 

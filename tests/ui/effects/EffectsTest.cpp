@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "game/CoroutineActions.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/MeshRenderer.h"
-#include "platform/ParticleSystem.h"
-#include "platform/RenderTypes.h"
-#include "platform/UiRect.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/scene3d/MeshRenderer.h"
+#include "platform/scene3d/ParticleSystem.h"
+#include "platform/scene3d/RenderTypes.h"
+#include "platform/widgets/UiRect.h"
 #include "support/TestEngine.h"
 #include "ui/effects/EffectsCoffeeManager.h"
 #include "ui/effects/EffectsManager.h"
@@ -23,7 +23,6 @@ constexpr double kFrame = 1.0 / 60.0;
 class EffectsFixture {
 public:
     EffectsFixture() {
-        RegisterRenderTypes(test.engine->registry());
         test.scene->CreateRoot("CoroutineActions")->AddComponent<CoroutineActions>();
         test.engine->templates().Add("Test/Burst", {{"name", "Burst"}, {"root", nlohmann::json::object()}});
         test.engine->templates().Add(

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Light.h"
+#include "platform/scene3d/Light.h"
 #include "support/TestEngine.h"
 #include "ui/effects/LevelMood.h"
 

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "platform/Component.h"
-
-class Canvas : public Component {
-    TENDRELL_COMPONENT(Canvas)
-public:
-    int sortOrder = 0;
-};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "platform/engine/DeviceInfo.h"
+
+// The real desktop: locale from the environment, the system clock, and URLs
+// opened with the desktop's opener. A manual clock replaces the system clock
+// in headless runs so that a script always sees the same times.
+class DesktopDeviceInfo : public DeviceInfo {
+public:
+    struct Options {
+        std::optional<std::string> languageOverride;
+        // When set, wall-clock time is this start plus the engine's unscaled time.
+        std::optional<std::int64_t> manualClockStartMillis;
+        std::function<double()> manualElapsedSeconds;
+        bool openUrls = true;
+    };
+    explicit DesktopDeviceInfo(Options options);
+    // Headless runs start at the same moment every time (2026-01-01 00:00 UTC)
+    // and follow the engine's unscaled time, so saves are repeatable; they open no URLs.
+    static constexpr std::int64_t kHeadlessClockStart = 1767225600000;
+    static Options Headless(std::optional<std::string> language);
+
+    std::string LanguageTag() const override;
+    std::string Model() const override;
+    std::string OperatingSystem() const override;
+    std::string AppVersion() const override;
+    bool IsNetworkReachable() const override;
+    std::int64_t UnixMillis() const override;
+    int LocalUtcOffsetSeconds() const override;
+    bool OpenUrl(const std::string& url) override;
+
+    const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+    // "ko_KR.UTF-8" -> "ko-KR"; "zh_TW" -> "zh-TW"; "C" and "POSIX" -> "en".
+    static std::string TagFromLocale(const std::string& locale);
+
+private:
+    Options options_;
+    std::vector<std::string> openedUrls_;
+};

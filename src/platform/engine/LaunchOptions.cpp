@@ -1,0 +1,109 @@
+#include "platform/engine/LaunchOptions.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+constexpr double kMaxFramesPerSecond = 1000;
+
+bool IsNumber(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == '\0' && std::isfinite(out);
+}
+
+// A frame step too small or too large makes a script hang or skip its waits.
+bool ReadFramesPerSecond(const std::string& text, double& out, std::string& error) {
+    if (IsNumber(text, out) && out >= 1 && out <= kMaxFramesPerSecond) return true;
+    error = "--fps: \"" + text + "\" is not a frame rate from 1 to 1000";
+    return false;
+}
+
+bool ReadSeed(const std::string& text, std::uint32_t& out, std::string& error) {
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+    if (!text.empty() && text[0] != '-' && *end == '\0' && errno != ERANGE && value <= UINT32_MAX) {
+        out = static_cast<std::uint32_t>(value);
+        return true;
+    }
+    error = "--seed: \"" + text + "\" is not a whole number from 0 to 4294967295";
+    return false;
+}
+}  // namespace
+
+const char* LaunchOptions::Usage() {
+    return "usage: tendrell [options]\n"
+           "  --headless            run without a window (scripts, tests)\n"
+           "  --render              with --headless: draw every frame offscreen\n"
+           "  --script FILE         run a headless script (- for standard input)\n"
+           "  --screenshot FILE     write the last frame as PNG when the script ends\n"
+           "  --data-dir DIR        where saves and logs live (default $XDG_DATA_HOME/tendrell)\n"
+           "  --content DIR         the assets folder to play\n"
+           "  --lang TAG            device language, e.g. en, ko, zh-Hant, pt-BR\n"
+           "  --fps N               frame step of headless runs (default 60)\n"
+           "  --seed N              seed of the game's random numbers\n"
+           "  --log FILE            also write every log line to FILE\n"
+           "  --remote-config SRC   A/B values from an http(s) URL or a JSON file\n"
+           "  --check-content       report content errors and exit (1 when there are any)\n";
+}
+
+std::filesystem::path LaunchOptions::DefaultDataDirectory() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "tendrell";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "tendrell";
+}
+
+std::filesystem::path LaunchOptions::DefaultContentDirectory(const std::filesystem::path& executable) {
+    if (const char* assets = std::getenv("TENDRELL_ASSETS"); assets && *assets) return assets;
+    std::error_code ignored;
+    std::filesystem::path beside = executable.parent_path() / "assets";
+    if (std::filesystem::is_directory(beside, ignored)) return beside;
+    return TENDRELL_SOURCE_ASSETS;
+}
+
+std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& arguments, std::string& error) {
+    LaunchOptions options;
+    options.dataDirectory = DefaultDataDirectory();
+    options.contentDirectory = DefaultContentDirectory(arguments.empty() ? "" : arguments[0]);
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= arguments.size()) {
+                error = option + " needs a value";
+                return std::nullopt;
+            }
+            return arguments[++i];
+        };
+        if (option == "--headless") options.headless = true;
+        else if (option == "--render") options.render = true;
+        else if (option == "--check-content") options.checkContent = true;
+        else if (option == "--help" || option == "-h") options.showHelp = true;
+        else if (option == "--script") { auto v = value(); if (!v) return std::nullopt; options.script = *v; }
+        else if (option == "--screenshot") { auto v = value(); if (!v) return std::nullopt; options.screenshot = *v; }
+        else if (option == "--data-dir") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            // An empty folder would put the saves in the working directory.
+            if (v->empty()) return (error = "--data-dir needs a folder", std::nullopt);
+            options.dataDirectory = *v;
+        }
+        else if (option == "--content") { auto v = value(); if (!v) return std::nullopt; options.contentDirectory = *v; }
+        else if (option == "--lang") { auto v = value(); if (!v) return std::nullopt; options.language = *v; }
+        else if (option == "--log") { auto v = value(); if (!v) return std::nullopt; options.logFile = *v; }
+        else if (option == "--remote-config") { auto v = value(); if (!v) return std::nullopt; options.remoteConfig = *v; }
+        else if (option == "--fps") {
+            auto v = value();
+            if (!v || !ReadFramesPerSecond(*v, options.framesPerSecond, error)) return std::nullopt;
+        } else if (option == "--seed") {
+            auto v = value();
+            errno = 0;
+            if (!v || !ReadSeed(*v, options.seed, error)) return std::nullopt;
+        } else {
+            error = "unknown option " + option;
+            return std::nullopt;
+        }
+    }
+    return options;
+}

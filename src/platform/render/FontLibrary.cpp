@@ -1,0 +1,127 @@
+#include "platform/render/FontLibrary.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <type_traits>
+
+#include "platform/engine/Log.h"
+
+namespace {
+constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr const char* kNoto = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+constexpr const char* kNotoBold = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+constexpr int kMinPixels = 4, kMaxPixels = 512;
+}  // namespace
+
+FontLibrary::FontLibrary(const std::filesystem::path& fontsFile) {
+    TTF_Init();
+    // Debian's fonts, in the face order of the CJK collection, unless the file says otherwise.
+    sources_[FontFamily::Latin] = {kDejaVu, kDejaVuBold, 0};
+    sources_[FontFamily::Japanese] = {kNoto, kNotoBold, 0};
+    sources_[FontFamily::Korean] = {kNoto, kNotoBold, 1};
+    sources_[FontFamily::SimplifiedChinese] = {kNoto, kNotoBold, 2};
+    sources_[FontFamily::TraditionalChinese] = {kNoto, kNotoBold, 3};
+
+    std::error_code ignored;
+    if (!std::filesystem::exists(fontsFile, ignored)) {
+        Log::Warning("No font list at " + fontsFile.string() + "; using the system's fonts");
+        return;
+    }
+    for (const std::string& error : ReadList(fontsFile, sources_)) Log::Error(error);
+}
+
+namespace {
+// Reads one optional string or integer field of a family entry.
+template <class T>
+void ReadField(const nlohmann::json& entry, const char* key, T& out, const std::string& where,
+               std::vector<std::string>& errors) {
+    auto value = entry.find(key);
+    if (value == entry.end()) return;
+    if constexpr (std::is_same_v<T, std::string>) {
+        if (value->is_string()) return (void)(out = value->get<std::string>());
+        errors.push_back(where + "." + key + ": expected a path");
+    } else {
+        if (value->is_number_integer() && value->get<std::int64_t>() >= 0 && value->get<std::int64_t>() < 64)
+            return (void)(out = value->get<long>());
+        errors.push_back(where + "." + key + ": expected a face number from 0 to 63");
+    }
+}
+}  // namespace
+
+std::vector<std::string> FontLibrary::ReadList(const std::filesystem::path& fontsFile,
+                                               std::map<FontFamily, Source>& sources) {
+    std::vector<std::string> errors;
+    const std::string file = fontsFile.string();
+    std::ifstream stream(fontsFile);
+    nlohmann::json document = stream ? nlohmann::json::parse(stream, nullptr, false) : nlohmann::json();
+    if (!stream) return {file + ": cannot be read"};
+    if (!document.is_object()) return {file + ": expected a JSON object of font families"};
+    const std::pair<const char*, FontFamily> keys[] = {{"latin", FontFamily::Latin},
+                                                       {"ja", FontFamily::Japanese},
+                                                       {"ko", FontFamily::Korean},
+                                                       {"zh-Hans", FontFamily::SimplifiedChinese},
+                                                       {"zh-Hant", FontFamily::TraditionalChinese}};
+    for (auto& [key, family] : keys) {
+        auto entry = document.find(key);
+        if (entry == document.end()) continue;
+        const std::string where = file + ": " + key;
+        if (!entry->is_object()) {
+            errors.push_back(where + ": expected an object");
+            continue;
+        }
+        Source& source = sources[family];
+        ReadField(*entry, "path", source.regular, where, errors);
+        source.bold = source.regular;
+        ReadField(*entry, "bold", source.bold, where, errors);
+        source.face = 0;
+        ReadField(*entry, "face", source.face, where, errors);
+    }
+    return errors;
+}
+
+std::vector<std::string> FontLibrary::CheckContent(const std::filesystem::path& fontsFile) {
+    std::map<FontFamily, Source> sources;
+    return ReadList(fontsFile, sources);
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& [key, font] : open_)
+        if (font) TTF_CloseFont(font);
+    TTF_Quit();
+}
+
+TTF_Font* FontLibrary::Font(FontFamily family, bool bold, int pixelSize) {
+    pixelSize = std::clamp(pixelSize, kMinPixels, kMaxPixels);
+    auto key = std::make_tuple(family, bold, pixelSize);
+    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    if (failed_[{family, bold}]) return nullptr;
+    const Source& source = sources_[family];
+    const std::string& path = bold && !source.bold.empty() ? source.bold : source.regular;
+    TTF_Font* font = TTF_OpenFontIndex(path.c_str(), pixelSize, source.face);
+    if (!font) {
+        Log::Error("Font " + path + " cannot be opened: " + TTF_GetError());
+        failed_[{family, bold}] = true;
+        return nullptr;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
+    open_[key] = font;
+    return font;
+}
+
+FontFamily FontLibrary::CjkFamilyFor(int languageIndex) {
+    switch (languageIndex) {
+        case 3: return FontFamily::SimplifiedChinese;
+        case 4: return FontFamily::TraditionalChinese;
+        case 8: return FontFamily::Korean;
+        default: return FontFamily::Japanese;
+    }
+}
+
+bool FontLibrary::IsCjkLanguage(int languageIndex) {
+    return languageIndex == 1 || languageIndex == 3 || languageIndex == 4 || languageIndex == 8;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <glm/glm.hpp>
+
+#include "platform/render/GlProgram.h"
+#include "platform/render/GlTextCache.h"
+#include "platform/widgets/UiDrawList.h"
+
+class GlParticleBatch;
+class GlTextureCache;
+class UiInput;
+
+// Draws the interface over the scene. Every shape is a rounded rectangle
+// drawn by its signed distance in the fragment shader, so edges stay smooth
+// at any size; large rounded panels get a soft shadow below them.
+class GlUiRenderer {
+public:
+    struct Frame {
+        glm::ivec2 size{0};     // pixels of the frame
+        float scale = 1.0f;     // frame pixels per canvas pixel
+        int languageIndex = 0;
+        double time = 0.0;      // unscaled seconds, for the caret
+        const UiInput* input = nullptr;
+    };
+
+    GlUiRenderer(GlTextureCache& textures, GlTextCache& texts, GlParticleBatch& particles);
+    ~GlUiRenderer();
+    bool Init();
+    void Draw(const UiDrawList& list, const Frame& frame);
+
+private:
+    struct Shape {
+        Rect rect;                 // frame pixels
+        float radius = 0.0f;
+        glm::vec4 color{1.0f};
+        int mode = 0;              // 0 shape, 1 sprite, 2 text coverage, 3 shadow
+        unsigned int texture = 0;
+        glm::vec4 uv{0.0f, 0.0f, 1.0f, 1.0f};
+        float radial = -1.0f;      // radial fill amount, or below 0 for none
+        float softness = 1.0f;     // pixels of edge blur
+        glm::vec4 flash{0.0f};
+        float shade = 1.0f;
+    };
+    struct Look {
+        float alpha = 1.0f;
+        glm::vec4 flash{0.0f};
+        float shade = 1.0f;
+    };
+
+    void DrawShape(const Shape& shape);
+    void DrawShadow(const Rect& rect, float radius, float alpha, const Frame& frame);
+    void DrawImage(const UiDrawItem& item, const Frame& frame);
+    void DrawLabel(const UiDrawItem& item, const Frame& frame);
+    void DrawTextInput(const UiDrawItem& item, const Frame& frame);
+    void DrawToggle(const UiDrawItem& item, const Frame& frame);
+    void DrawSlider(const UiDrawItem& item, const Frame& frame);
+    void DrawParticles(const UiDrawItem& item, const Frame& frame);
+    // Draws a text texture at a pixel position, scaled; returns its drawn width.
+    float DrawTexture(const GlTextCache::Entry& entry, glm::vec2 at, glm::vec2 scale, glm::vec4 color, const Look& look);
+    void Clip(const Rect& pixels, const Frame& frame, bool on);
+    static Look LookOf(const UiDrawItem& item);
+    static Rect ToPixels(const Rect& canvas, float scale);
+
+    GlTextureCache& textures_;
+    GlTextCache& texts_;
+    GlParticleBatch& particles_;
+    std::unique_ptr<GlProgram> program_;
+    unsigned int vertexArray_ = 0, vertexBuffer_ = 0;
+    glm::ivec2 frameSize_{0};
+};

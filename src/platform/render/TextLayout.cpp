@@ -1,0 +1,296 @@
+#include "platform/render/TextLayout.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+namespace {
+constexpr int kSmallestPixels = 8;
+constexpr char32_t kReplacement = 0xFFFD;
+
+std::u32string Decode(const std::string& text) {
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size();) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        int extra = byte < 0x80 ? 0 : (byte >> 5) == 6 ? 1 : (byte >> 4) == 14 ? 2 : (byte >> 3) == 30 ? 3 : -1;
+        if (extra < 0 || i + extra >= text.size() + (extra == 0 ? 1 : 0)) {
+            out.push_back(kReplacement);
+            ++i;
+            continue;
+        }
+        char32_t code = extra == 0 ? byte : byte & (0x3F >> extra);
+        bool valid = true;
+        for (int k = 1; k <= extra; ++k) {
+            auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) valid = false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        out.push_back(valid ? code : kReplacement);
+        i += valid ? extra + 1 : 1;
+    }
+    return out;
+}
+
+void Encode(char32_t code, std::string& out) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+bool In(char32_t c, char32_t from, char32_t to) { return c >= from && c <= to; }
+
+bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0; }
+
+bool IsHan(char32_t c) {
+    return In(c, 0x4E00, 0x9FFF) || In(c, 0x3400, 0x4DBF) || In(c, 0xF900, 0xFAFF) || In(c, 0x20000, 0x2FFFF);
+}
+bool IsKana(char32_t c) { return In(c, 0x3040, 0x30FF) || In(c, 0x31F0, 0x31FF); }
+
+// Chinese and Japanese may wrap between any two characters.
+bool WrapsAnywhere(char32_t c) {
+    return IsHan(c) || IsKana(c) || In(c, 0x3000, 0x303F) || In(c, 0xFF00, 0xFFEF);
+}
+
+// Marks that never start a line, and brackets that never end one.
+bool NoBreakBefore(char32_t c) {
+    static constexpr std::u32string_view kClosing =
+        U"、。，．,.!?！？)）」』】〕〉》・ー…‥ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ〜：；:;%％'\"”’";
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+bool NoBreakAfter(char32_t c) {
+    static constexpr std::u32string_view kOpening = U"(（「『【〔〈《“‘";
+    return kOpening.find(c) != std::u32string_view::npos;
+}
+
+const char* ScriptOf(const std::u32string& text, std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+        char32_t c = text[i];
+        if (In(c, 0x0400, 0x052F)) return "Cyrl";
+        if (In(c, 0x0370, 0x03FF)) return "Grek";
+        if (In(c, 0xAC00, 0xD7AF) || In(c, 0x1100, 0x11FF) || In(c, 0x3130, 0x318F)) return "Hang";
+        if (In(c, 0x3040, 0x309F)) return "Hira";
+        if (In(c, 0x30A0, 0x30FF)) return "Kana";
+        if (IsHan(c)) return "Hani";
+        if (In(c, 'A', 'Z') || In(c, 'a', 'z') || In(c, 0xC0, 0x24F)) return "Latn";
+    }
+    return "Latn";
+}
+
+std::string Slice(const std::u32string& text, std::size_t begin, std::size_t end) {
+    std::string out;
+    for (std::size_t i = begin; i < end; ++i) Encode(text[i], out);
+    return out;
+}
+
+int Measure(TTF_Font* font, const std::u32string& text, std::size_t begin, std::size_t end) {
+    if (!font || begin >= end) return 0;
+    TTF_SetFontScriptName(font, ScriptOf(text, begin, end));
+    int width = 0, height = 0;
+    std::string utf8 = Slice(text, begin, end);
+    return TTF_SizeUTF8(font, utf8.c_str(), &width, &height) == 0 ? width : 0;
+}
+
+struct Token {
+    std::size_t begin, end;
+    enum Kind { Word, Space, Newline } kind;
+};
+
+std::vector<Token> Tokenize(const std::u32string& text) {
+    std::vector<Token> tokens;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c == '\n') {
+            tokens.push_back({i, i + 1, Token::Newline});
+            continue;
+        }
+        if (c == '\r') continue;
+        Token* last = tokens.empty() ? nullptr : &tokens.back();
+        bool adjacent = last && last->end == i;
+        if (IsSpace(c)) {
+            if (adjacent && last->kind == Token::Space) last->end = i + 1;
+            else tokens.push_back({i, i + 1, Token::Space});
+            continue;
+        }
+        bool join = adjacent && last->kind == Token::Word &&
+                    ((!WrapsAnywhere(c) && !WrapsAnywhere(text[i - 1])) || NoBreakBefore(c) || NoBreakAfter(text[i - 1]));
+        if (join) last->end = i + 1;
+        else tokens.push_back({i, i + 1, Token::Word});
+    }
+    return tokens;
+}
+}  // namespace
+
+TextLayout::Fonts TextLayout::FontsFor(const Style& style, int pixelSize) {
+    FontFamily cjk = FontLibrary::CjkFamilyFor(style.languageIndex);
+    TTF_Font* latin = fonts_.Font(FontFamily::Latin, style.bold, pixelSize);
+    TTF_Font* east = fonts_.Font(cjk, style.bold, pixelSize);
+    if (FontLibrary::IsCjkLanguage(style.languageIndex)) return {east ? east : latin, latin};
+    return {latin ? latin : east, east};
+}
+
+std::vector<TextLayout::Line> TextLayout::Layout(const std::u32string& text, const Fonts& fonts, int maxWidth) {
+    // The font of each character: the first that has its glyph.
+    std::vector<TTF_Font*> fontOf(text.size(), fonts.primary);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (IsSpace(c) || c < 0x20) {
+            fontOf[i] = i > 0 ? fontOf[i - 1] : fonts.primary;
+        } else if (!TTF_GlyphIsProvided32(fonts.primary, c) && fonts.secondary &&
+                   TTF_GlyphIsProvided32(fonts.secondary, c)) {
+            fontOf[i] = fonts.secondary;
+        }
+    }
+    auto width = [&](std::size_t begin, std::size_t end) {
+        int total = 0;
+        for (std::size_t run = begin; run < end;) {
+            std::size_t next = run;
+            while (next < end && fontOf[next] == fontOf[run]) ++next;
+            total += Measure(fontOf[run], text, run, next);
+            run = next;
+        }
+        return total;
+    };
+
+    // Greedy wrapping into ranges of characters, measuring each candidate
+    // line whole so that shaping across words counts.
+    std::vector<std::pair<std::size_t, std::size_t>> ranges;
+    std::size_t lineBegin = 0, lineEnd = 0;
+    bool hasWord = false;
+    auto finish = [&]() {
+        ranges.push_back({lineBegin, hasWord ? lineEnd : lineBegin});
+        hasWord = false;
+    };
+    auto fits = [&](std::size_t end) { return maxWidth <= 0 || width(lineBegin, end) <= maxWidth; };
+    for (const Token& token : Tokenize(text)) {
+        if (token.kind == Token::Space) continue;
+        if (token.kind == Token::Newline) {
+            finish();
+            lineBegin = token.end;
+            continue;
+        }
+        if (!hasWord) lineBegin = token.begin;
+        if (!fits(token.end) && hasWord) {
+            finish();
+            lineBegin = token.begin;
+        }
+        if (fits(token.end)) {
+            lineEnd = token.end;
+            hasWord = true;
+            continue;
+        }
+        // A word longer than the line: break it between characters.
+        for (std::size_t i = token.begin; i < token.end; ++i) {
+            if (hasWord && !fits(i + 1)) {
+                finish();
+                lineBegin = i;
+            }
+            lineEnd = i + 1;
+            hasWord = true;
+        }
+    }
+    if (hasWord || ranges.empty() || (!text.empty() && text.back() == '\n')) finish();
+
+    std::vector<Line> lines;
+    for (auto [begin, end] : ranges) {
+        Line line;
+        int descent = 0;
+        auto measureFont = [&](TTF_Font* font) {
+            if (!font) return;
+            line.ascent = std::max(line.ascent, TTF_FontAscent(font));
+            descent = std::max(descent, -TTF_FontDescent(font));
+            line.height = std::max(line.height, TTF_FontLineSkip(font));
+        };
+        measureFont(fonts.primary);
+        for (std::size_t run = begin; run < end;) {
+            std::size_t next = run;
+            while (next < end && fontOf[next] == fontOf[run]) ++next;
+            Run piece{fontOf[run], Slice(text, run, next), Measure(fontOf[run], text, run, next)};
+            measureFont(piece.font);
+            line.width += piece.width;
+            line.runs.push_back(std::move(piece));
+            run = next;
+        }
+        line.height = std::max(line.height, line.ascent + descent);
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+void TextLayout::Rasterize(const std::vector<Line>& lines, TextAlignment alignment, Image& image) {
+    image.coverage.assign(static_cast<std::size_t>(image.width) * image.height, 0);
+    int top = 0;
+    for (const Line& line : lines) {
+        int x = alignment == TextAlignment::Left     ? 0
+                : alignment == TextAlignment::Right ? image.width - line.width
+                                                    : (image.width - line.width) / 2;
+        for (const Run& run : line.runs) {
+            bool ink = std::any_of(run.text.begin(), run.text.end(), [](char c) { return c != ' ' && c != '\t'; });
+            SDL_Surface* surface = nullptr;
+            if (ink && run.font) {
+                std::u32string codes = Decode(run.text);
+                TTF_SetFontScriptName(run.font, ScriptOf(codes, 0, codes.size()));
+                surface = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+            }
+            if (surface) {
+                int y0 = top + line.ascent - TTF_FontAscent(run.font);
+                SDL_LockSurface(surface);
+                for (int y = 0; y < surface->h; ++y) {
+                    int ty = y0 + y;
+                    if (ty < 0 || ty >= image.height) continue;
+                    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                                            static_cast<std::ptrdiff_t>(y) * surface->pitch);
+                    for (int sx = 0; sx < surface->w; ++sx) {
+                        int tx = x + sx;
+                        if (tx < 0 || tx >= image.width) continue;
+                        auto alpha = static_cast<std::uint8_t>(row[sx] >> 24);
+                        std::uint8_t& cell = image.coverage[static_cast<std::size_t>(ty) * image.width + tx];
+                        cell = std::max(cell, alpha);
+                    }
+                }
+                SDL_UnlockSurface(surface);
+                SDL_FreeSurface(surface);
+            }
+            x += run.width;
+        }
+        top += line.height;
+    }
+}
+
+TextLayout::Image TextLayout::Render(const std::string& utf8, const Style& style) {
+    Image image;
+    std::u32string text = Decode(utf8);
+    int size = std::max(style.pixelSize, 1);
+    std::vector<Line> lines;
+    while (true) {
+        Fonts fonts = FontsFor(style, size);
+        if (!fonts.primary) return image;
+        lines = Layout(text, fonts, style.maxWidth);
+        image.width = image.height = 0;
+        for (const Line& line : lines) {
+            image.width = std::max(image.width, line.width);
+            image.height += line.height;
+        }
+        image.fits = (style.maxWidth <= 0 || image.width <= style.maxWidth) &&
+                     (style.maxHeight <= 0 || image.height <= style.maxHeight);
+        if (!style.shrinkToFit || image.fits || size <= kSmallestPixels) break;
+        size = std::max(kSmallestPixels, std::min(size - 1, size * 9 / 10));
+    }
+    image.pixelSize = size;
+    image.lines = static_cast<int>(lines.size());
+    image.width = std::max(image.width, 1);
+    image.height = std::max(image.height, 1);
+    Rasterize(lines, style.alignment, image);
+    return image;
+}

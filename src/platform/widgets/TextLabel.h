@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <glm/glm.hpp>
+
+#include "platform/engine/Component.h"
+
+enum class TextAlignment { Left, Center, Right };
+
+
+class TextLabel : public Component {
+    TENDRELL_COMPONENT(TextLabel)
+public:
+    std::string text;
+    glm::vec4 color{0.2f, 0.16f, 0.22f, 1.0f};
+    float fontSize = 48.0f;
+    bool bold = false;
+    TextAlignment alignment = TextAlignment::Center;
+    bool shrinkToFit = true;
+};
