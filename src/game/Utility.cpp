@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -96,14 +97,17 @@ double Utility::LocalTime() {
 
 double Utility::LastExitTime() {
     std::string text = Engine::Current().preferences().GetString(SaveKeys::lastExitTime, "0");
-    return std::strtod(text.c_str(), nullptr);
+    const double seconds = std::strtod(text.c_str(), nullptr);
+    // A stored moment that is not a finite time reads as never.
+    return std::isfinite(seconds) ? seconds : 0;
 }
 
 void Utility::SetLastExitTime(double value) { Engine::Current().preferences().SetString(SaveKeys::lastExitTime, DoubleText(value)); }
 
 std::optional<std::string> Utility::DateTimeSinceLastExit() {
     if (LastExitTime() == 0) return std::nullopt;
-    bonusTimeInSeconds = static_cast<int>(LocalTime() - LastExitTime());
+    // Clamped first: a moment far in the past or future would overflow the int.
+    bonusTimeInSeconds = static_cast<int>(std::clamp<double>(LocalTime() - LastExitTime(), INT_MIN, INT_MAX));
     long total = bonusTimeInSeconds;
     long days = total / 86400;
     long years = days / 365;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <limits>
 
 #include "game/Utility.h"
@@ -77,4 +78,17 @@ TEST(UtilityTest, TimeSinceLastExitReadsTheDeviceClock) {
     EXPECT_FALSE(Utility::DateTimeSinceLastExit().has_value());
     Utility::SetLastExitTime(Utility::LocalTime() - (3 * 86400 + 2 * 3600 + 5));
     EXPECT_EQ(Utility::DateTimeSinceLastExit(), "3 days, 2 hours, 5 seconds");
+}
+
+// A stored moment far off, or not a number, must not overflow the int of seconds.
+TEST(UtilityTest, TimeSinceLastExitOfAMomentFarOffIsBounded) {
+    TestEngine test;
+    const std::pair<const char*, int> cases[] = {{"1e300", INT_MIN}, {"-1e300", INT_MAX}};
+    for (const auto& [stored, seconds] : cases) {
+        test.engine->preferences().SetString("lastExitTime", stored);
+        EXPECT_TRUE(Utility::DateTimeSinceLastExit().has_value()) << stored;
+        EXPECT_EQ(Utility::bonusTimeInSeconds, seconds) << stored;
+    }
+    test.engine->preferences().SetString("lastExitTime", "inf");
+    EXPECT_FALSE(Utility::DateTimeSinceLastExit().has_value()) << "a moment that is not finite reads as never";
 }
