@@ -164,7 +164,7 @@ private:
         return *label;
     }
     void Icon(SceneObject& parent, const char* name, glm::vec2 centre, float size, const char* sprite,
-              glm::vec4 tint = Palette::kWhite) {
+              glm::vec4 tint = Palette::white) {
         auto* image = Widget(parent, name, centre, {size, size}).AddComponent<Image>();
         image->sprite = sprite;
         image->color = tint;
@@ -176,15 +176,15 @@ private:
         bar.fill = ImageFill::Horizontal;
         bar.fillAmount = fill;
         bar.sceneObject().AddComponent<Animator>();
-        Panel(hud, (std::string(name) + "Badge").c_str(), {x, 428}, {96, 96}, Palette::kWhite, 48);
+        Panel(hud, (std::string(name) + "Badge").c_str(), {x, 428}, {96, 96}, Palette::white, 48);
         Icon(hud, (std::string(name) + "Icon").c_str(), {x, 428}, 60, sprite, color);
         Label(hud, (std::string(name) + "Value").c_str(), {x + 120, 480}, {200, 44}, std::to_string(int(fill * 150)), 30,
-              Palette::kPlumSoft, true);
+              Palette::plumSoft, true);
     }
     void Choice(SceneObject& panel, const char* name, float y, const std::string& text, glm::vec4 color, const char* sprite) {
         Image& back = Panel(panel, name, {540, y}, {820, 132}, color, 66);
         back.sceneObject().AddComponent<Button>();
-        Label(back.sceneObject(), "Text", {sprite ? 580.0f : 540.0f, y}, {640, 100}, text, 44, Palette::kWhite, true);
+        Label(back.sceneObject(), "Text", {sprite ? 580.0f : 540.0f, y}, {640, 100}, text, 44, Palette::white, true);
         if (sprite) Icon(back.sceneObject(), "Icon", {200, y}, 64, sprite);
     }
 
@@ -193,53 +193,53 @@ private:
         hud.AddComponent<Canvas>()->sortOrder = 10;
         hud.AddComponent<UiRect>()->Stretch();
 
-        Panel(hud, "CoinsPanel", {230, 130}, {380, 110}, Palette::kWhite, 55);
+        Panel(hud, "CoinsPanel", {230, 130}, {380, 110}, Palette::white, 55);
         Icon(hud, "CoinIcon", {105, 130}, 80, "icons/coin", Hex(0xf5c04a));
         Label(hud, "ChangeMoney", {230, 215}, {200, 50}, "+50", 40, Hex(0x3fb68b), true);
-        Label(hud, "CoinsText", {250, 130}, {200, 90}, "1,250", 54, Palette::kPlum, true).alignment = TextAlignment::Left;
-        Image& settings = Panel(hud, "SettingsButton", {960, 130}, {110, 110}, Palette::kWhite, 55);
+        Label(hud, "CoinsText", {250, 130}, {200, 90}, "1,250", 54, Palette::plum, true).alignment = TextAlignment::Left;
+        Image& settings = Panel(hud, "SettingsButton", {960, 130}, {110, 110}, Palette::white, 55);
         settings.sceneObject().AddComponent<Button>();
-        Icon(hud, "SettingsIcon", {960, 130}, 64, "icons/settings", Palette::kPlumSoft);
+        Icon(hud, "SettingsIcon", {960, 130}, 64, "icons/settings", Palette::plumSoft);
         const char* corner[] = {"icons/shop", "icons/home", "icons/gift"};
         for (int i = 0; i < 3; ++i) {
-            Image& round = Panel(hud, "CornerButton", {960, 560.0f + 130.0f * i}, {104, 104}, Palette::kWhite, 52);
+            Image& round = Panel(hud, "CornerButton", {960, 560.0f + 130.0f * i}, {104, 104}, Palette::white, 52);
             round.sceneObject().AddComponent<Button>();
-            Icon(round.sceneObject(), "Icon", {960, 560.0f + 130.0f * i}, 60, corner[i], Palette::kRose);
+            Icon(round.sceneObject(), "Icon", {960, 560.0f + 130.0f * i}, 60, corner[i], Palette::rose);
         }
 
-        Panel(hud, "ProgressBar", {540, 285}, {800, 96}, Palette::kWhite, 48);
-        Label(hud, "CurrentWeek", {200, 285}, {90, 80}, "3", 48, Palette::kPlum, true);
-        Label(hud, "NextWeek", {880, 285}, {90, 80}, "4", 48, Palette::kPlumSoft, true);
-        Panel(hud, "Track", {540, 285}, {500, 20}, Palette::kPink, 10);
+        Panel(hud, "ProgressBar", {540, 285}, {800, 96}, Palette::white, 48);
+        Label(hud, "CurrentWeek", {200, 285}, {90, 80}, "3", 48, Palette::plum, true);
+        Label(hud, "NextWeek", {880, 285}, {90, 80}, "4", 48, Palette::plumSoft, true);
+        Panel(hud, "Track", {540, 285}, {500, 20}, Palette::pink, 10);
         for (int i = 0; i < 3; ++i) {
-            Panel(hud, "Marker", {415.0f + 125.0f * i, 285}, {74, 74}, i < 2 ? Palette::kRose : Palette::kPink, 37);
+            Panel(hud, "Marker", {415.0f + 125.0f * i, 285}, {74, 74}, i < 2 ? Palette::rose : Palette::pink, 37);
             if (i < 2) Icon(hud, "Check", {415.0f + 125.0f * i, 285}, 44, "icons/check");
         }
-        StatBar(hud, "MoodBar", 90, "icons/heart", Palette::kRose, 0.72f);
-        StatBar(hud, "HealthBar", 430, "icons/baby_bottle", Palette::kMint, 0.55f);
+        StatBar(hud, "MoodBar", 90, "icons/heart", Palette::rose, 0.72f);
+        StatBar(hud, "HealthBar", 430, "icons/baby_bottle", Palette::mint, 0.55f);
         StatBar(hud, "MoralityBar", 770, "icons/star", Hex(0xf5c04a), 0.86f);
 
-        Image& question = Panel(hud, "QuestionPanel", {540, 1470}, {960, 760}, Palette::kCream, 56);
+        Image& question = Panel(hud, "QuestionPanel", {540, 1470}, {960, 760}, Palette::cream, 56);
         SceneObject& panel = question.sceneObject();
         panel.AddComponent<Animator>()->SetBool("IsShowX3", true);
-        Panel(panel, "NameTag", {300, 1115}, {340, 90}, Palette::kRose, 45);
-        Label(panel, "QuestionName", {300, 1115}, {300, 80}, "Mia", 44, Palette::kWhite, true);
+        Panel(panel, "NameTag", {300, 1115}, {340, 90}, Palette::rose, 45);
+        Label(panel, "QuestionName", {300, 1115}, {300, 80}, "Mia", 44, Palette::white, true);
         Label(panel, "QuestionText", {540, 1250}, {840, 170},
-              "Your sister wants to throw a surprise party for the baby. What do you say?", 46, Palette::kPlum);
-        Choice(panel, "Option1Button", 1410, "Sounds lovely!", Palette::kMint, nullptr);
-        Choice(panel, "Option2Button", 1565, "Maybe next month", Palette::kCoral, nullptr);
+              "Your sister wants to throw a surprise party for the baby. What do you say?", 46, Palette::plum);
+        Choice(panel, "Option1Button", 1410, "Sounds lovely!", Palette::mint, nullptr);
+        Choice(panel, "Option2Button", 1565, "Maybe next month", Palette::coral, nullptr);
         Choice(panel, "Option3Button", 1720, "Let's plan it together", Hex(0xb58cd9), "icons/video");
         Panel(panel, "AdTag", {890, 1672}, {96, 48}, Hex(0xf5c04a), 24);
-        Label(panel, "AdText", {890, 1672}, {90, 44}, "FREE", 26, Palette::kWhite, true);
+        Label(panel, "AdText", {890, 1672}, {90, 44}, "FREE", 26, Palette::white, true);
 
-        Image& thought = Panel(hud, "ThoughtPanel", {300, 700}, {420, 130}, Palette::kWhite, 65);
+        Image& thought = Panel(hud, "ThoughtPanel", {300, 700}, {420, 130}, Palette::white, 65);
         thought.sceneObject().AddComponent<Animator>()->SetBool("IsShow", true);
-        Label(thought.sceneObject(), "ThoughtText", {300, 700}, {360, 110}, "A party? Already?", 40, Palette::kPlum);
-        Panel(hud, "ThoughtDot1", {150, 790}, {44, 44}, Palette::kWhite, 22);
-        Panel(hud, "ThoughtDot2", {120, 835}, {26, 26}, Palette::kWhite, 13);
+        Label(thought.sceneObject(), "ThoughtText", {300, 700}, {360, 110}, "A party? Already?", 40, Palette::plum);
+        Panel(hud, "ThoughtDot1", {150, 790}, {44, 44}, Palette::white, 22);
+        Panel(hud, "ThoughtDot2", {120, 835}, {26, 26}, Palette::white, 13);
         for (int i = 0; i < 3; ++i)
             Label(hud, "StatChange", {210.0f + 340.0f * i, 375}, {120, 40}, i == 1 ? "-5" : "+10", 30,
-                  i == 1 ? Palette::kCoral : Hex(0x3fb68b), true);
+                  i == 1 ? Palette::coral : Hex(0x3fb68b), true);
         SceneObject& confetti = Widget(hud, "Confetti", {540, 960}, {10, 10});
         auto* burst = confetti.AddComponent<ParticleSystem>();
         burst->burstCount = 60;

@@ -16,7 +16,7 @@ const MyAdsSDK::ABVariables& MyAdsSDK::ABValues() {
     static const ABVariables defaults;
     if (!Engine::HasCurrent()) return defaults;
     if (!HasInstance() && !Engine::Current().FindObjectOfType<MyAdsSDK>()) return defaults;
-    return Instance()->aBVariables;
+    return Get().aBVariables;
 }
 
 template <class E, class F>
@@ -101,7 +101,7 @@ void MyAdsSDK::OnRewardedAdFailedEvent(const std::string&, int) {
     ResumeClock();
     // The task may outlive this component; it asks for the instance when due.
     CoroutineActions::ExecuteAction(kReloadDelay, [] {
-        if (HasInstance()) Instance()->LoadRewardedAd();
+        if (HasInstance()) Get().LoadRewardedAd();
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/EnumName.h"
+
 #include <cstdint>
 
 class RemoteVariables;
@@ -17,17 +19,9 @@ enum class PlacementTypes {
 };
 
 inline const char* PlacementTypeName(PlacementTypes placement) {
-    switch (placement) {
-        case PlacementTypes::premium_choice: return "premium_choice";
-        case PlacementTypes::upgrade_room: return "upgrade_room";
-        case PlacementTypes::bonus_level: return "bonus_level";
-        case PlacementTypes::premium_gift: return "premium_gift";
-        case PlacementTypes::shop_skins: return "shop_skins";
-        case PlacementTypes::week_reward: return "week_reward";
-        case PlacementTypes::levelend_replay: return "levelend_replay";
-        case PlacementTypes::level_skip: return "level_skip";
-    }
-    return "premium_choice";
+    static constexpr const char* kNames[] = {"premium_choice", "upgrade_room", "bonus_level",     "premium_gift",
+                                             "shop_skins",     "week_reward",  "levelend_replay", "level_skip"};
+    return EnumName(placement, kNames);
 }
 
 // The remote A/B values that tune ads and rewards, holding their defaults

@@ -46,7 +46,7 @@ void CoroutineActions::OnLateFrame() {
 
 void CoroutineActions::Stop(TaskHandle task) {
     if (!task || !HasInstance()) return;
-    for (auto& entry : Instance()->tasks_)
+    for (auto& entry : Get().tasks_)
         if (entry.id == task.id) entry.stopped = true;
 }
 

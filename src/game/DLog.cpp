@@ -87,12 +87,12 @@ void DLog::Add(DLogValue& value) {
 
 void DLog::Remove(DLogValue& value) {
     if (!HasInstance()) return;
-    std::erase(Instance()->m_scriptsToDebug, &value);
+    std::erase(Get().m_scriptsToDebug, &value);
 }
 
 bool DLog::Contains(const DLogValue& value) {
     if (!HasInstance()) return false;
-    auto& list = Instance()->m_scriptsToDebug;
+    auto& list = Get().m_scriptsToDebug;
     return std::find(list.begin(), list.end(), &value) != list.end();
 }
 

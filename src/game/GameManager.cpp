@@ -1,4 +1,5 @@
 #include "game/GameManager.h"
+#include "game/Utility.h"
 #include "game/SaveKeys.h"
 
 #include <algorithm>
@@ -25,15 +26,10 @@ constexpr int kBabyNameLevel = 125;
 constexpr int kRestartOfferLevel = 196;
 
 PreferenceStore& Store() { return Engine::Current().preferences(); }
-MainData& Data() { return *MainData::Instance(); }
-UIManager& Hud() { return *UIManager::Instance(); }
-LevelManager& Levels() { return *LevelManager::Instance(); }
+MainData& Data() { return MainData::Get(); }
+UIManager& Hud() { return UIManager::Get(); }
+LevelManager& Levels() { return LevelManager::Get(); }
 
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
 }  // namespace
 
 bool GameManager::IsInitialized() { return isInitialized_ && initializedGeneration_ == Engine::Generation(); }
@@ -57,7 +53,7 @@ void GameManager::Initialize() {
     isVibration = Store().GetInt(SaveKeys::isVibration, 1) == 1;
     isSoundOn = Store().GetInt(SaveKeys::isSoundOn, 1) == 1;
     // Every haptic pulse of the game follows this switch.
-    Haptics::SetVibrationGate([] { return GameManager::HasInstance() && GameManager::Instance()->isVibration; });
+    Haptics::SetVibrationGate([] { return GameManager::HasInstance() && GameManager::Get().isVibration; });
     UIManager& hud = Hud();
     hud.ActivateVibrationSprite(isVibration);
     hud.ActivateSoundSprite(isSoundOn);
@@ -66,7 +62,7 @@ void GameManager::Initialize() {
     hud.ShowBarsPanel();
     Levels().CreateLevel(Data().currentLevel);
     CoroutineActions::ExecuteAction(1.0f, [] {
-        if (AudioManager* audio = AudioManager::Instance()) audio->ToggleMusic(GameManager::Instance()->isSoundOn);
+        if (AudioManager* audio = AudioManager::Instance()) audio->ToggleMusic(GameManager::Get().isSoundOn);
     });
     if (Data().babyGender == -1) {
         Data().babyGender = 1;
@@ -108,7 +104,7 @@ void GameManager::OnClick_Option(int optionNum) {
     }
     const LevelOptionData& option = level->levelData->options[index];
     UIManager& hud = Hud();
-    hud.resultText->text = ReplaceAll(option.ResultText(), "[Baby name]", Data().babyName);
+    hud.resultText->text = Data().WithBabyName(option.ResultText());
     std::string speaker = option.ResultPersonNameText();
     hud.resultNameText->text = speaker.empty() ? Data().mainPersonName() : speaker;
     lastOptionNum_ = index;
@@ -211,12 +207,12 @@ void GameManager::NextLevel() {
     Log("NextLevel");
     // The new level, its week and the week's fresh stats commit together.
     PreferenceStore::Batch batch(Store());
-    if (CameraController* camera = CameraController::Instance()) camera->StopMove();
+    if (CameraController* camera = CameraController::Find()) camera->StopMove();
     MainData& data = Data();
     MyAnalytics::LogEvent("level_achieved");
     MyAttribution::LogEvent("level_achieved_" + std::to_string(data.currentLevel));
     AdvanceLevelIndex();
-    if (TummyManager* tummy = TummyManager::Instance()) tummy->SetTummy(static_cast<float>(data.currentWeek) / 40.0f);
+    if (TummyManager* tummy = TummyManager::Find()) tummy->SetTummy(static_cast<float>(data.currentWeek) / 40.0f);
     if (LevelManager::IsFirstLevelOfWeek()) {
         data.ResetStats();
         UIManager& hud = Hud();

@@ -31,9 +31,9 @@ Json SavedPreferences() {
 
 void AddGameState(Json& state) {
     if (!MainData::HasInstance() || !GameManager::HasInstance()) return;
-    MainData& data = *MainData::Instance();
-    GameManager& game = *GameManager::Instance();
-    LevelManager* levels = LevelManager::Instance();
+    MainData& data = MainData::Get();
+    GameManager& game = GameManager::Get();
+    LevelManager* levels = LevelManager::Find();
     state["money"] = data.money;
     state["currentLevel"] = data.currentLevel;
     state["currentWeek"] = data.currentWeek;
@@ -60,7 +60,7 @@ bool DevCommand(const ScriptRunner::Arguments& words, std::string& error) {
     const long max = words[1] == "day" ? MainData::kMaxLevel : MainData::kMaxLevel / 3;
     if (*end || number < 0 || number > max)
         return (error = "dev: \"" + words[2] + "\" is not a " + words[1] + " number from 0 to " + std::to_string(max), false);
-    GameManager* game = GameManager::Instance();
+    GameManager* game = GameManager::Find();
     if (!game) return (error = "the game scene is not loaded yet", false);
     if (words[1] == "day")
         game->StartFromDay(static_cast<int>(number));

@@ -13,7 +13,7 @@
 
 namespace {
 std::string PersonOrHeroine(const std::string& name) {
-    return name.empty() ? MainData::Instance()->mainPersonName() : name;
+    return name.empty() ? MainData::Get().mainPersonName() : name;
 }
 
 // Bones are the descendants of the heroine's "Skeleton" object.
@@ -28,20 +28,20 @@ void PrefixBones(SceneObject& object) {
 }  // namespace
 
 void Level::OnCreate() {
-    LevelManager::Instance()->currentLevel = this;
+    LevelManager::Get().currentLevel = this;
     SetWomanRuntimeAnimator();
-    if (TummyManager* tummy = TummyManager::Instance()) tummy->SetTummy();
+    if (TummyManager* tummy = TummyManager::Find()) tummy->SetTummy();
     cameraPath.clear();
     if (cameraPathParent)
         for (auto& point : cameraPathParent->sceneObject().children()) cameraPath.push_back(&point->transform());
-    if (LevelManager::IsFirstLevelOfWeek() && MainData::Instance()->currentLevel != 0)
+    if (LevelManager::IsFirstLevelOfWeek() && MainData::Get().currentLevel != 0)
         TryShowStartPanel();
     else
         StartLevel();
 }
 
 void Level::OnFirstFrame() {
-    if (CameraController* camera = CameraController::Instance()) camera->SetPath(cameraPath);
+    if (CameraController* camera = CameraController::Find()) camera->SetPath(cameraPath);
 }
 
 void Level::SetWomanRuntimeAnimator() {
@@ -65,11 +65,11 @@ void Level::TryShowStartPanel() {
         StartLevel();
         return;
     }
-    if (UIManager* hud = UIManager::Instance()) hud->ShowStartPanel();
+    if (UIManager* hud = UIManager::Find()) hud->ShowStartPanel();
 }
 
 void Level::StartLevel() {
-    UIManager* hud = UIManager::Instance();
+    UIManager* hud = UIManager::Find();
     if (!hud || !levelData) {
         Log::Error("Level " + sceneObject().name() + " cannot start: " + (levelData ? "no HUD" : "no level data"));
         return;
@@ -77,28 +77,28 @@ void Level::StartLevel() {
     const LevelData& data = *levelData;
     bool dialog = data.isDialog, thought = data.isThought, rv = data.isHaveRVOption;
     // A level replaced before its talk is due (a development jump) shows nothing more.
-    int level = LevelManager::Instance()->levelsCreated();
-    auto stillPlayed = [level] { return LevelManager::Instance()->levelsCreated() == level; };
+    int level = LevelManager::Get().levelsCreated();
+    auto stillPlayed = [level] { return LevelManager::Get().levelsCreated() == level; };
     if (dialog) {
         hud->dialogText->text = data.DialogText();
         hud->dialogNameText->text = PersonOrHeroine(data.DialogPersonNameText());
         CoroutineActions::ExecuteAction(questionStartDelay - 3, [stillPlayed] {
-            if (stillPlayed()) UIManager::Instance()->ShowDialogPanel();
+            if (stillPlayed()) UIManager::Get().ShowDialogPanel();
         });
     }
     if (thought) {
         hud->thoughtText->text = data.ThoughtText();
         hud->thoughtNameText->text = PersonOrHeroine(data.ThoughtPersonNameText());
         CoroutineActions::ExecuteAction(questionStartDelay - 3, [stillPlayed] {
-            if (stillPlayed()) UIManager::Instance()->ShowThoughtPanel();
+            if (stillPlayed()) UIManager::Get().ShowThoughtPanel();
         });
     }
     CoroutineActions::ExecuteAction(cameraMoveDelay, [] {
-        if (CameraController* camera = CameraController::Instance()) camera->StartMove();
+        if (CameraController* camera = CameraController::Find()) camera->StartMove();
     });
     CoroutineActions::ExecuteAction(questionStartDelay, [dialog, thought, rv, stillPlayed] {
         if (!stillPlayed()) return;
-        UIManager* ui = UIManager::Instance();
+        UIManager* ui = UIManager::Find();
         if (dialog) ui->HideDialogPanel();
         if (thought) ui->HideThoughtPanel();
         if (rv)

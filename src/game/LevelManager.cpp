@@ -17,12 +17,12 @@ void LevelManager::Initialize() {
 }
 
 bool LevelManager::IsFirstLevelOfWeek() {
-    MainData* data = MainData::Instance();
+    MainData* data = MainData::Find();
     return data->currentLevel == data->currentWeek * 3;
 }
 
 bool LevelManager::IsLastLevelOfWeek() {
-    MainData* data = MainData::Instance();
+    MainData* data = MainData::Find();
     return data->currentLevel == data->currentWeek * 3 + 2;
 }
 
@@ -67,7 +67,7 @@ void LevelManager::CreateLevel(int index) {
     if (loadLevel != -1) m_currentIndex = loadLevel;
     if (m_currentIndex < 0 || m_currentIndex >= slots) m_currentIndex = 0;
     if (m_currentLevel) DestroyCurrentLevel();
-    if (GameManager::HasInstance() && GameManager::Instance()->isDebug)
+    if (GameManager::HasInstance() && GameManager::Get().isDebug)
         Log::Info(std::to_string(index) + " cur " + std::to_string(m_currentIndex) + " " + std::to_string(slots - 1));
     std::string levelTemplate = m_levelTemplateList[m_currentIndex];
     if (levelTemplate.empty()) {
@@ -78,10 +78,10 @@ void LevelManager::CreateLevel(int index) {
 }
 
 void LevelManager::CreateLevel(const std::string& levelTemplate) {
-    if (GameManager::HasInstance() && GameManager::Instance()->isDebug)
+    if (GameManager::HasInstance() && GameManager::Get().isDebug)
         Log::Info("Load special level " + levelTemplate);
     if (m_currentLevel) {
-        if (currentLevel && !currentLevel->isBonusLevel) MainData::Instance()->ResetStats();
+        if (currentLevel && !currentLevel->isBonusLevel) MainData::Get().ResetStats();
         DestroyCurrentLevel();
     }
     Instantiate(levelTemplate, nullptr);

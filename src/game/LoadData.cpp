@@ -33,7 +33,7 @@ int LoadIndex(const std::string& key, int max) {
 }  // namespace
 
 void LoadData::Initialize() {
-    MainData* data = MainData::Instance();
+    MainData* data = &MainData::Get();
     data->currentLevel = LoadIndex(SaveKeys::currentLevel, MainData::kMaxLevel);
     data->currentWeek = LoadIndex(SaveKeys::currentWeek, MainData::kMaxLevel / 3);
     data->currentMotherMood = LoadStat(SaveKeys::motherMood, data->currentMotherMood, MainData::kStatStart);

@@ -24,7 +24,7 @@ void LoadingManager::StartLoading() {
     auto operation = Engine::Current().LoadSceneAsync(kGameScene);
     operation->completed.push_back([this] {
         Log::Info("DestroyCollector");
-        if (CollectorScript* collector = CollectorScript::Instance()) Engine::Current().Destroy(collector->sceneObject());
+        if (CollectorScript* collector = CollectorScript::Find()) Engine::Current().Destroy(collector->sceneObject());
         isLoaded = true;
     });
 }

@@ -62,7 +62,11 @@ void MainData::AddMoney(int value, float multi, bool isAnimNeed, bool isReward) 
     PublishMoney();
     Store().SetString(SaveKeys::money, Utility::DoubleText(money));
     if (isAnimNeed && Progression() == 0)
-        if (UIManager* hud = UIManager::Instance()) hud->ChangeMoneyAnim(value, false);
+        if (UIManager* hud = UIManager::Find()) hud->ChangeMoneyAnim(value, false);
+}
+
+std::string MainData::WithBabyName(const std::string& text) const {
+    return Utility::ReplaceAll(text, "[Baby name]", babyName);
 }
 
 void MainData::SetLevel(int level) {
@@ -83,22 +87,22 @@ void MainData::ApplyStat(int& stat, int delta, const char* key, const char* name
 
 void MainData::SetMotherMood(int delta) {
     ApplyStat(currentMotherMood, delta, "motherMood", "SetMotherMood");
-    if (UIManager* hud = UIManager::Instance()) hud->UpdateMotherMood(delta, false);
+    if (UIManager* hud = UIManager::Find()) hud->UpdateMotherMood(delta, false);
 }
 
 void MainData::SetBabyHealth(int delta) {
     ApplyStat(currentBabyHealth, delta, "babyHealth", "SetBabyHealth");
-    if (UIManager* hud = UIManager::Instance()) hud->UpdateBabyHealth(delta, false);
+    if (UIManager* hud = UIManager::Find()) hud->UpdateBabyHealth(delta, false);
 }
 
 void MainData::SetMorality(int delta) {
     ApplyStat(currentMorality, delta, "morality", "SetMorality");
-    if (UIManager* hud = UIManager::Instance()) hud->UpdateMorality(delta, false);
+    if (UIManager* hud = UIManager::Find()) hud->UpdateMorality(delta, false);
 }
 
 namespace {
 void ShowStatsReset(const MainData& data) {
-    UIManager* hud = UIManager::Instance();
+    UIManager* hud = UIManager::Find();
     if (!hud) return;
     hud->UpdateMotherMood(data.currentMotherMood, true);
     hud->UpdateBabyHealth(data.currentBabyHealth, true);

@@ -40,6 +40,8 @@ public:
     std::string mainPersonName() const;
 
     void AddMoney(int value, float multi, bool isAnimNeed, bool isReward);
+    // The story text with "[Baby name]" replaced by the baby's name.
+    std::string WithBabyName(const std::string& text) const;
     // Moves to a level; the week follows (level / 3) and both are saved.
     void SetLevel(int level);
     void SetMotherMood(int delta);

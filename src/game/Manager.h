@@ -34,6 +34,15 @@ public:
         _generation = Engine::Generation();
     }
     static bool HasInstance() { return Bound() != nullptr; }
+    // For a manager its scene always has: binds it like Instance, and asserts
+    // that there is one.
+    static T& Get() {
+        T* instance = Instance();
+        TENDRELL_ASSERT(instance, "a manager the scene always has is missing");
+        return *instance;
+    }
+    // For an optional manager: binds it like Instance; null when there is none.
+    static T* Find() { return Instance(); }
 
     static void Init() {
         T* found = Engine::Current().FindObjectOfType<T>();

@@ -183,3 +183,10 @@ std::int64_t Utility::Fac(int x) {
     for (int i = 2; i <= x; ++i) result *= i;
     return result;
 }
+
+std::string Utility::ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    if (from.empty()) return text;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}

@@ -27,6 +27,8 @@ public:
     static std::string FormatNumber(double value, const std::string& format);
     // Shortest text that reads back to the same double ("100", "12.5").
     static std::string DoubleText(double value);
+    // Every occurrence of from replaced by to, left to right.
+    static std::string ReplaceAll(std::string text, const std::string& from, const std::string& to);
 
     static std::string ConvertToTime(float seconds);
     static double LocalTime();

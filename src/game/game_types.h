@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/EnumName.h"
+
 // The windows that may follow the end of a talk, in the order of their values.
 enum class WindowEnum {
     None = 0,
@@ -13,17 +15,9 @@ enum class WindowEnum {
 };
 
 inline const char* WindowName(WindowEnum window) {
-    switch (window) {
-        case WindowEnum::None: return "None";
-        case WindowEnum::GameOver: return "GameOver";
-        case WindowEnum::EndWeek: return "EndWeek";
-        case WindowEnum::SpecialLevelOffer: return "SpecialLevelOffer";
-        case WindowEnum::GiftOffer: return "GiftOffer";
-        case WindowEnum::BabyName: return "BabyName";
-        case WindowEnum::OfferRestartGame: return "OfferRestartGame";
-        case WindowEnum::RateUs: return "RateUs";
-    }
-    return "None";
+    static constexpr const char* kNames[] = {"None",      "GameOver", "EndWeek",          "SpecialLevelOffer",
+                                             "GiftOffer", "BabyName", "OfferRestartGame", "RateUs"};
+    return EnumName(window, kNames);
 }
 
 // The language index: every per-language list of strings is in this order.

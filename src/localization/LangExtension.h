@@ -9,7 +9,7 @@
 class LangExtension {
 public:
     static void Localize(TextLabel& text, const std::string& prefix = "", const std::string& postfix = "") {
-        if (LanguageLocalizationGame* localizer = LanguageLocalizationGame::Instance())
+        if (LanguageLocalizationGame* localizer = LanguageLocalizationGame::Find())
             localizer->UpdateText(text, prefix, postfix);
     }
 };

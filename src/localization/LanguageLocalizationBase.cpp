@@ -6,7 +6,7 @@
 
 #include "game/CacheUtil.h"
 #include "localization/LabelIndex.h"
-#include "localization/LanguageTag.h"
+#include "platform/engine/LanguageTag.h"
 #include "platform/engine/EngineStatic.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"

@@ -2,17 +2,13 @@
 
 #include <algorithm>
 
+#include "game/Utility.h"
 #include "localization/LabelIndex.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/widgets/TextLabel.h"
 
 namespace {
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
 }  // namespace
 
 void LanguageLocalizationGame::Initialize() {
@@ -61,7 +57,7 @@ std::string LanguageLocalizationGame::GetText(const TextLabel& text) const {
 }
 
 std::string LanguageLocalizationGame::GetText(const TextLabel& targetText, const std::string& value) const {
-    return ReplaceAll(GetText(targetText), "%@", value);
+    return Utility::ReplaceAll(GetText(targetText), "%@", value);
 }
 
 void LanguageLocalizationGame::TestLocalization() {
@@ -75,7 +71,7 @@ void LanguageLocalizationGame::TestLocalization() {
             auto live = index.Find(entry.label);
             if (std::find(live.begin(), live.end(), entry.text) == live.end()) continue;
             entry.text->text =
-                entry.prefix + ReplaceAll(data->languageData.Text(language), "\\n", "\n") + entry.postfix;
+                entry.prefix + Utility::ReplaceAll(data->languageData.Text(language), "\\n", "\n") + entry.postfix;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "localization/LocalizationDatabase.h"
+#include "platform/engine/Utf8.h"
 
 namespace {
 char32_t UpperCase(char32_t c) {
@@ -21,42 +22,10 @@ char32_t UpperCase(char32_t c) {
     return c;
 }
 
-// Decodes one UTF-8 sequence at text[i]; an invalid byte is kept as it is.
-char32_t Decode(const std::string& text, std::size_t& i) {
-    auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(text[k]); };
-    std::uint8_t lead = byte(i);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + length > text.size()) return static_cast<char32_t>(0x110000 + byte(i++));
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) c = (c << 6) | (byte(i + k) & 0x3F);
-    i += length;
-    return c;
-}
-
-void Encode(char32_t c, std::string& out) {
-    if (c >= 0x110000) {
-        out += static_cast<char>(c - 0x110000);
-    } else if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 std::string ToUpper(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) Encode(UpperCase(Decode(text, i)), out);
+    for (std::size_t i = 0; i < text.size();) Utf8::Encode(UpperCase(Utf8::Decode(text, i)), out);
     return out;
 }
 }  // namespace

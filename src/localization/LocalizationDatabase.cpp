@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/CacheUtil.h"
-#include "localization/LanguageTag.h"
+#include "platform/engine/LanguageTag.h"
 #include "localization/LocalizationStaticText.h"
 #include "platform/engine/EngineStatic.h"
 #include "platform/engine/Engine.h"
@@ -176,25 +176,7 @@ void LocalizationDatabase::OnLanguageChange() {
     if (LocalizationStaticText* texts = LocalizationStaticText::Instance()) texts->ApplyLocalization();
 }
 
-int LocalizationDatabase::LanguageFromTag(std::string_view tag) {
-    auto subtags = LanguageSubtags(tag);
-    if (subtags.empty()) return 0;
-    const std::string& language = subtags[0];
-    if (language == "zh") {
-        // The script decides; without one the region does; without both: simplified.
-        for (std::size_t i = 1; i < subtags.size(); ++i) {
-            if (subtags[i] == "hant") return 4;
-            if (subtags[i] == "hans") return 3;
-        }
-        for (std::size_t i = 1; i < subtags.size(); ++i)
-            if (subtags[i] == "tw" || subtags[i] == "hk" || subtags[i] == "mo") return 4;
-        return 3;
-    }
-    static const std::map<std::string, int, std::less<>> kIndex = {{"ja", 1}, {"ru", 2}, {"fr", 5},
-                                                                   {"de", 6}, {"es", 7}, {"ko", 8}};
-    auto found = kIndex.find(language);
-    return found == kIndex.end() ? 0 : found->second;
-}
+int LocalizationDatabase::LanguageFromTag(std::string_view tag) { return LanguageIndexOfTag(tag); }
 
 int LocalizationDatabase::GetDeviceLanguage() { return LanguageFromTag(Engine::Current().device().LanguageTag()); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/EnumName.h"
+
 // Session events of the analytics service; an event sent by value is named by
 // the value's name. Only game_start and game_end are sent by value.
 enum class GPGevent {
@@ -15,16 +17,9 @@ enum class GPGevent {
 };
 
 inline const char* GPGeventName(GPGevent event) {
-    switch (event) {
-        case GPGevent::game_start: return "game_start";
-        case GPGevent::game_end: return "game_end";
-        case GPGevent::game_end_endless: return "game_end_endless";
-        case GPGevent::game_end_levels: return "game_end_levels";
-        case GPGevent::level_achieved: return "level_achieved";
-        case GPGevent::unlocked_unit: return "unlocked_unit";
-        case GPGevent::ad_shown_interstitial: return "ad_shown_interstitial";
-        case GPGevent::rewarded_shown: return "rewarded_shown";
-        case GPGevent::banner_shown: return "banner_shown";
-    }
-    return "game_start";
+    static constexpr const char* kNames[] = {
+        "game_start",     "game_end",      "game_end_endless",      "game_end_levels",
+        "level_achieved", "unlocked_unit", "ad_shown_interstitial", "rewarded_shown",
+        "banner_shown"};
+    return EnumName(event, kNames);
 }

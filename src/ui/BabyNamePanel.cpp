@@ -20,12 +20,12 @@ void BabyNamePanel::BuildLayout() {
     SceneObject& panel = sceneObject();
     float top = UiFactory::ModalCard(panel, 1040);
     UiFactory::Label(panel, "TitleText", {120, top + 50, 840, 90}, "NAME YOUR BABY", UiFactory::kTitleSize,
-                     UiPalette::plum, true);
-    genderImage = &UiFactory::Icon(panel, "GenderImage", {450, top + 170, 180, 180}, "baby_bottle", UiPalette::rose);
-    genderText = &UiFactory::Label(panel, "GenderText", {120, top + 370, 840, 90}, "", 56, UiPalette::rose, true);
-    UiFactory::Label(panel, "InputPlaceholderText", {140, top + 480, 800, 60}, "ENTER NAME", 44, UiPalette::plumSoft);
+                     Palette::plum, true);
+    genderImage = &UiFactory::Icon(panel, "GenderImage", {450, top + 170, 180, 180}, "baby_bottle", Palette::rose);
+    genderText = &UiFactory::Label(panel, "GenderText", {120, top + 370, 840, 90}, "", 56, Palette::rose, true);
+    UiFactory::Label(panel, "InputPlaceholderText", {140, top + 480, 800, 60}, "ENTER NAME", 44, Palette::plumSoft);
 
-    Image& field = UiFactory::Panel(panel, "InputFieldText", {140, top + 550, 800, 150}, UiPalette::white, 40);
+    Image& field = UiFactory::Panel(panel, "InputFieldText", {140, top + 550, 800, 150}, Palette::white, 40);
     inputFieldText = field.sceneObject().AddComponent<TextInput>();
     inputFieldText->characterLimit = kNameLength;
     textAreaSize_ = {760, 110};
@@ -47,7 +47,7 @@ void BabyNamePanel::InitButtons() {
 
 void BabyNamePanel::UpdateInfo() {
     inputFieldText->SetText("");
-    bool boy = MainData::Instance()->babyGender == 1;
+    bool boy = MainData::Get().babyGender == 1;
     genderText->text = boy ? LocalizationDatabase::ITSABOY() : LocalizationDatabase::ITSAGIRL();
     genderImage->sprite = genderSprites[boy ? 1 : 0];
     CaretMoveDown();
@@ -65,9 +65,9 @@ void BabyNamePanel::SetTextAreaPivot(glm::vec2 pivot) {
 void BabyNamePanel::BabyNamed() {
     const std::string name = inputFieldText->text;
     Engine::Current().preferences().SetString(SaveKeys::babyName, name);
-    MainData::Instance()->babyName = name;
+    MainData::Get().babyName = name;
     Haptics::Success();
     HidePanel();
     CacheUtil::Set(SaveKeys::Chapter1Done, 1);
-    GameManager::Instance()->OnClick_EndOfTalk();
+    GameManager::Get().OnClick_EndOfTalk();
 }

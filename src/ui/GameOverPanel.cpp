@@ -9,16 +9,16 @@
 void GameOverPanel::BuildLayout() {
     SceneObject& panel = sceneObject();
     float top = UiFactory::ModalCard(panel, 980);
-    UiFactory::Icon(panel, "BrokenHeartIcon", {460, top + 60, 160, 160}, "heart", UiPalette::coral);
-    UiFactory::Label(panel, "TitleText", {120, top + 240, 840, 100}, "FAIL", UiFactory::kTitleSize, UiPalette::plum, true);
+    UiFactory::Icon(panel, "BrokenHeartIcon", {460, top + 60, 160, 160}, "heart", Palette::coral);
+    UiFactory::Label(panel, "TitleText", {120, top + 240, 840, 100}, "FAIL", UiFactory::kTitleSize, Palette::plum, true);
     restartLevelButton = &UiFactory::MakeButton(panel, "RestartLevelButton", {140, top + 400, 800, 150}, ButtonStyle::Reward);
-    UiFactory::Icon(restartLevelButton->sceneObject(), "VideoIcon", {40, 30, 90, 90}, "video", UiPalette::plum);
+    UiFactory::Icon(restartLevelButton->sceneObject(), "VideoIcon", {40, 30, 90, 90}, "video", Palette::plum);
     UiFactory::Caption(panel, *restartLevelButton, "REVIVE", ButtonStyle::Reward, 110);
     skipLevelButton = &UiFactory::MakeButton(panel, "SkipLevelButton", {140, top + 580, 800, 150}, ButtonStyle::Reward);
-    UiFactory::Icon(skipLevelButton->sceneObject(), "VideoIcon", {40, 30, 90, 90}, "video", UiPalette::plum);
+    UiFactory::Icon(skipLevelButton->sceneObject(), "VideoIcon", {40, 30, 90, 90}, "video", Palette::plum);
     UiFactory::Caption(panel, *skipLevelButton, "SKIP LEVEL", ButtonStyle::Reward, 110);
     restartWeekButton = &UiFactory::MakeButton(panel, "RestartWeekButton", {140, top + 760, 800, 150}, ButtonStyle::Quiet);
-    UiFactory::Icon(restartWeekButton->sceneObject(), "RestartIcon", {40, 30, 90, 90}, "restart", UiPalette::plum);
+    UiFactory::Icon(restartWeekButton->sceneObject(), "RestartIcon", {40, 30, 90, 90}, "restart", Palette::plum);
     UiFactory::Caption(panel, *restartWeekButton, "RESTART WEEK", ButtonStyle::Quiet, 110);
 }
 
@@ -47,14 +47,14 @@ void GameOverPanel::UpdateInfo() {
 }
 
 void GameOverPanel::RestartLevel() {
-    GameManager::Instance()->RestartLevel(WhileAlive([this] { HidePanel(); }));
+    GameManager::Get().RestartLevel(WhileAlive([this] { HidePanel(); }));
 }
 
 void GameOverPanel::RestartWeek() {
     HidePanel();
-    GameManager::Instance()->RestartWeek();
+    GameManager::Get().RestartWeek();
 }
 
 void GameOverPanel::SkipLevel() {
-    GameManager::Instance()->SkipLevel(WhileAlive([this] { HidePanel(); }));
+    GameManager::Get().SkipLevel(WhileAlive([this] { HidePanel(); }));
 }

@@ -21,7 +21,7 @@ void PanelBase::ShowPanel() {
     GenericUI::Show(*panelAnimator);
     panelIsOpen = true;
     UIManager::SetPanelIsOpen(true);
-    if (UIManager* hud = UIManager::Instance()) hud->SetCurrentPanel(&sceneObject());
+    if (UIManager* hud = UIManager::Find()) hud->SetCurrentPanel(&sceneObject());
 }
 
 void PanelBase::GetReward() {

@@ -20,12 +20,12 @@ bool OffersSpecialLevel(const LevelManager& levels, int index) {
 
 void ProgressTrimesterPanel::BuildLayout() {
     SceneObject& strip = sceneObject();
-    UiFactory::Panel(strip, "Track", {100, 78, 820, 24}, UiPalette::track, 12).raycastTarget = false;
+    UiFactory::Panel(strip, "Track", {100, 78, 820, 24}, Palette::track, 12).raycastTarget = false;
     for (int slot = 0; slot < kSlots; ++slot) {
         // The weeks between the two end pictures; the spare last slot under the end picture.
         float centre = slot < kWeeksPerTrimester ? 180.0f + slot * 50.0f : 950.0f;
         std::string n = std::to_string(slot);
-        UiFactory::Panel(strip, "Slot" + n, {centre - 16, 74, 32, 32}, UiPalette::pink, 16);
+        UiFactory::Panel(strip, "Slot" + n, {centre - 16, 74, 32, 32}, Palette::pink, 16);
         auto marker = [&](const std::string& name, float size, glm::vec4 colour) {
             SceneObject& object =
                 UiFactory::Panel(strip, name + n, {centre - size / 2, 90 - size / 2, size, size}, colour, size / 2)
@@ -33,25 +33,25 @@ void ProgressTrimesterPanel::BuildLayout() {
             object.SetActive(false);
             return &object;
         };
-        passedLevelIndicators.push_back(marker("PassedLevelIndicators", 40, UiPalette::rose));
-        specialLevelIndicators.push_back(marker("SpecialLevelIndicators", 24, UiPalette::gold));
-        currentLevelIndicators.push_back(marker("CurrentLevelIndicators", 72, UiPalette::rose));
+        passedLevelIndicators.push_back(marker("PassedLevelIndicators", 40, Palette::rose));
+        specialLevelIndicators.push_back(marker("SpecialLevelIndicators", 24, Palette::gold));
+        currentLevelIndicators.push_back(marker("CurrentLevelIndicators", 72, Palette::rose));
         UiFactory::Icon(*currentLevelIndicators.back(), "CurrentIcon", {14, 14, 44, 44}, "heart");
     }
-    Image& startBadge = UiFactory::Panel(strip, "StartPoint", {0, 20, 140, 140}, UiPalette::pink, 70);
+    Image& startBadge = UiFactory::Panel(strip, "StartPoint", {0, 20, 140, 140}, Palette::pink, 70);
     startPointImage = &UiFactory::Icon(startBadge.sceneObject(), "StartPointImage", {25, 25, 90, 90}, "heart",
-                                       UiPalette::plum);
-    Image& endBadge = UiFactory::Panel(strip, "EndPoint", {880, 20, 140, 140}, UiPalette::pink, 70);
-    endPointImage = &UiFactory::Icon(endBadge.sceneObject(), "EndPointImage", {25, 25, 90, 90}, "star", UiPalette::plum);
+                                       Palette::plum);
+    Image& endBadge = UiFactory::Panel(strip, "EndPoint", {880, 20, 140, 140}, Palette::pink, 70);
+    endPointImage = &UiFactory::Icon(endBadge.sceneObject(), "EndPointImage", {25, 25, 90, 90}, "star", Palette::plum);
 }
 
 bool ProgressTrimesterPanel::HasSpecialOffer(int week) {
-    LevelManager* levels = LevelManager::Instance();
+    LevelManager* levels = LevelManager::Find();
     return levels && (OffersSpecialLevel(*levels, 3 * week) || OffersSpecialLevel(*levels, 3 * week + 1));
 }
 
 void ProgressTrimesterPanel::UpdateProgressBar() {
-    int week = MainData::Instance()->currentWeek;
+    int week = MainData::Get().currentWeek;
     trimesterNum = week / kWeeksPerTrimester;
     if (week > kLastPregnancyWeek) {
         startPointImage->sprite = afterChildbirthStartSprite;
@@ -77,7 +77,7 @@ void ProgressTrimesterPanel::ScheduleReveal() {
 }
 
 void ProgressTrimesterPanel::RevealNext() {
-    int week = MainData::Instance()->currentWeek;
+    int week = MainData::Get().currentWeek;
     int slot = counter;
     if (slot < static_cast<int>(currentLevelIndicators.size())) {
         currentLevelIndicators[slot]->SetActive(offset + slot == week);

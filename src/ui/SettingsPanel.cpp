@@ -33,26 +33,26 @@ void SettingsPanel::OnDestroy() {
 
 void SettingsPanel::BuildSwitch(const std::string& name, float y, const std::string& caption, const std::string& icon) {
     SceneObject& panel = sceneObject();
-    UiFactory::Label(panel, name + "Text", {140, y, 520, 150}, caption, 52, UiPalette::plum, true, TextAlignment::Left);
+    UiFactory::Label(panel, name + "Text", {140, y, 520, 150}, caption, 52, Palette::plum, true, TextAlignment::Left);
     Button& button = UiFactory::MakeButton(panel, name + "Button", {700, y, 240, 150}, ButtonStyle::Secondary);
-    UiFactory::Icon(button.sceneObject(), name + "SettingsImage", {75, 30, 90, 90}, icon, UiPalette::plum);
+    UiFactory::Icon(button.sceneObject(), name + "SettingsImage", {75, 30, 90, 90}, icon, Palette::plum);
 }
 
 void SettingsPanel::BuildLayout() {
     SceneObject& panel = sceneObject();
     UiFactory::ShowHide(panel);
     float top = UiFactory::ModalCard(panel, 1100);
-    UiFactory::Label(panel, "TitleText", {200, top + 50, 680, 100}, "SETTINGS", UiFactory::kTitleSize, UiPalette::plum,
+    UiFactory::Label(panel, "TitleText", {200, top + 50, 680, 100}, "SETTINGS", UiFactory::kTitleSize, Palette::plum,
                      true);
     closeSettingsPanelButton =
         &UiFactory::MakeButton(panel, "CloseSettingsPanelButton", {820, top + 40, 130, 130}, ButtonStyle::Secondary);
-    UiFactory::Icon(closeSettingsPanelButton->sceneObject(), "CloseIcon", {25, 25, 80, 80}, "close", UiPalette::plum);
+    UiFactory::Icon(closeSettingsPanelButton->sceneObject(), "CloseIcon", {25, 25, 80, 80}, "close", Palette::plum);
 
     prevLanguageButton = &UiFactory::MakeButton(panel, "PrevLanguageButton", {140, top + 220, 150, 150}, ButtonStyle::Secondary);
-    UiFactory::Label(prevLanguageButton->sceneObject(), "PrevArrow", {0, 0, 150, 150}, "<", 72, UiPalette::plum, true);
-    currentLanguage = &UiFactory::Label(panel, "CurrentLanguage", {300, top + 220, 480, 150}, "", 52, UiPalette::plum, true);
+    UiFactory::Label(prevLanguageButton->sceneObject(), "PrevArrow", {0, 0, 150, 150}, "<", 72, Palette::plum, true);
+    currentLanguage = &UiFactory::Label(panel, "CurrentLanguage", {300, top + 220, 480, 150}, "", 52, Palette::plum, true);
     nextLanguageButton = &UiFactory::MakeButton(panel, "NextLanguageButton", {790, top + 220, 150, 150}, ButtonStyle::Secondary);
-    UiFactory::Label(nextLanguageButton->sceneObject(), "NextArrow", {0, 0, 150, 150}, ">", 72, UiPalette::plum, true);
+    UiFactory::Label(nextLanguageButton->sceneObject(), "NextArrow", {0, 0, 150, 150}, ">", 72, Palette::plum, true);
 
     BuildSwitch("Vibration", top + 420, "VIBRATION", "vibration_on");
     BuildSwitch("Sound", top + 610, "SOUND", "sound_on");
@@ -68,7 +68,7 @@ void SettingsPanel::WireButtons() {
     rateUsOpenPanelButton->onClick.RemoveAllListeners();
     rateUsOpenPanelButton->onClick.AddListener([this] {
         ClosePanel(true);
-        UIManager::Instance()->ShowRateUsPanel(true);
+        UIManager::Get().ShowRateUsPanel(true);
     });
     closeSettingsPanelButton->onClick.RemoveAllListeners();
     closeSettingsPanelButton->onClick.AddListener([this] { ClosePanel(false); });

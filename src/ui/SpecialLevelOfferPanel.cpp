@@ -19,20 +19,20 @@ void SpecialLevelOfferPanel::BuildLayout() {
     SceneObject& panel = sceneObject();
     float top = UiFactory::ModalCard(panel, 1240);
     UiFactory::Label(panel, "TitleText", {120, top + 50, 840, 90}, "SPECIAL LEVEL", UiFactory::kTitleSize,
-                     UiPalette::rose, true);
-    Image& frame = UiFactory::Panel(panel, "PictureFrame", {240, top + 160, 600, 400}, UiPalette::pink, 48);
+                     Palette::rose, true);
+    Image& frame = UiFactory::Panel(panel, "PictureFrame", {240, top + 160, 600, 400}, Palette::pink, 48);
     specialLevelImage = &UiFactory::Icon(frame.sceneObject(), "SpecialLevelImage", {150, 50, 300, 300}, "star",
-                                         UiPalette::gold);
-    levelNameText = &UiFactory::Label(panel, "LevelNameText", {120, top + 580, 840, 90}, "", 56, UiPalette::plum, true);
-    infoText = &UiFactory::Label(panel, "InfoText", {120, top + 680, 840, 110}, "", 44, UiPalette::plumSoft);
+                                         Palette::gold);
+    levelNameText = &UiFactory::Label(panel, "LevelNameText", {120, top + 580, 840, 90}, "", 56, Palette::plum, true);
+    infoText = &UiFactory::Label(panel, "InfoText", {120, top + 680, 840, 110}, "", 44, Palette::plumSoft);
 
     startSpecialLevelButton =
         &UiFactory::MakeButton(panel, "StartSpecialLevelButton", {140, top + 830, 800, 170}, ButtonStyle::Reward);
     SceneObject& take = startSpecialLevelButton->sceneObject();
-    UiFactory::Icon(take, "PlayIcon", {40, 40, 90, 90}, "play", UiPalette::plum);
-    UiFactory::Icon(take, "RewardCoinIcon", {560, 45, 80, 80}, "coin", UiPalette::gold);
+    UiFactory::Icon(take, "PlayIcon", {40, 40, 90, 90}, "play", Palette::plum);
+    UiFactory::Icon(take, "RewardCoinIcon", {560, 45, 80, 80}, "coin", Palette::gold);
     UiFactory::Caption(panel, *startSpecialLevelButton, "PLAY", ButtonStyle::Reward, 110, 300);
-    adsRewardText = &UiFactory::Label(panel, "AdsRewardText", {790, top + 830, 140, 170}, "", 56, UiPalette::plum, true,
+    adsRewardText = &UiFactory::Label(panel, "AdsRewardText", {790, top + 830, 140, 170}, "", 56, Palette::plum, true,
                                       TextAlignment::Left);
 
     noThanksButton = &UiFactory::MakeButton(panel, "NoThanksButton", {240, top + 1040, 600, 140}, ButtonStyle::Quiet);
@@ -72,7 +72,7 @@ std::string SpecialLevelOfferPanel::LevelTitle(const std::string& bonusLevelName
 
 void SpecialLevelOfferPanel::UpdateInfo() {
     infoText->text = LocalizationDatabase::UNLOCKSPECIALSCENE();
-    const Level* level = LevelManager::Instance()->currentLevel;
+    const Level* level = LevelManager::Get().currentLevel;
     if (level) {
         // A level without a picture of its own keeps the offer's star.
         if (!level->bonusLevelSprite.empty()) specialLevelImage->sprite = level->bonusLevelSprite;
@@ -83,7 +83,7 @@ void SpecialLevelOfferPanel::UpdateInfo() {
 }
 
 void SpecialLevelOfferPanel::Take() {
-    const Level* level = LevelManager::Instance()->currentLevel;
+    const Level* level = LevelManager::Get().currentLevel;
     if (!level) {
         Log::Error("The special-level offer has no level to take its chain from");
         return;
@@ -92,13 +92,13 @@ void SpecialLevelOfferPanel::Take() {
     std::string description = level->levelData ? level->levelData->specialEventDescription : "";
     std::string first = level->nextLevel;
     const ABVariables& ab = MyAdsSDK::ABValues();
-    MainData::Instance()->AddMoney(ab.reward_amount, static_cast<float>(ab.reward_ads_multiplier), true, false);
-    GameManager::Instance()->StartSpecialLevel(first);
+    MainData::Get().AddMoney(ab.reward_amount, static_cast<float>(ab.reward_ads_multiplier), true, false);
+    GameManager::Get().StartSpecialLevel(first);
     AdsManager::LogRewardComplete(PlacementTypes::bonus_level, description);
     HidePanel();
 }
 
 void SpecialLevelOfferPanel::NoThanks() {
     HidePanel();
-    GameManager::Instance()->OnClick_EndOfTalk();
+    GameManager::Get().OnClick_EndOfTalk();
 }

@@ -37,12 +37,12 @@ void StarsPopup::BuildLayout() {
     UiFactory::ShowHide(panel);
     float top = UiFactory::ModalCard(panel, 1080);
     mainText = &UiFactory::Label(panel, "MainText", {120, top + 60, 840, 220}, "DO YOU LIKE THE GAME?", 56,
-                                 UiPalette::plum, true);
+                                 Palette::plum, true);
     starsHolder = &UiFactory::Node(panel, "StarsHolder", {120, top + 320, 840, 160});
     for (int i = 0; i < kStars; ++i) {
         Button& star = UiFactory::MakeButton(*starsHolder, "Star_" + std::to_string(i), {i * 168.0f + 4, 0, 160, 160},
                                              ButtonStyle::Quiet);
-        UiFactory::Icon(star.sceneObject(), "Lit", {20, 20, 120, 120}, "star", UiPalette::gold);
+        UiFactory::Icon(star.sceneObject(), "Lit", {20, 20, 120, 120}, "star", Palette::gold);
     }
     send = &UiFactory::MakeButton(panel, "Send", {140, top + 540, 800, 150}, ButtonStyle::Primary);
     sendButton = &UiFactory::Caption(panel, *send, "SEND", ButtonStyle::Primary);
@@ -53,7 +53,7 @@ void StarsPopup::BuildLayout() {
         auto* label = button.sceneObject().AddComponent<TextLabel>();
         label->text = caption;
         label->fontSize = UiFactory::kTextSize;
-        label->color = UiPalette::plum;
+        label->color = Palette::plum;
         label->bold = true;
         return label;
     };
@@ -99,7 +99,7 @@ void StarsPopup::OpenPanel(bool fromSettings) {
 
 void StarsPopup::StarClicked(SceneObject& star) {
     int k = StarIndex(star);
-    RateGame* settings = RateGame::Instance();
+    RateGame* settings = RateGame::Find();
     openUrl = settings && settings->minStarsToSend <= k + 1;
     LightStars(k);
     starsNum = k + 1;
@@ -110,7 +110,7 @@ void StarsPopup::SendButtonClick() {
     ClosePopup();
     RateGame::NeverShowPopup();
     if (openUrl)
-        if (RateGame* settings = RateGame::Instance()) settings->OpenUrl();
+        if (RateGame* settings = RateGame::Find()) settings->OpenUrl();
     MyAnalytics::LogEvent("rateus_" + std::to_string(starsNum) + "_done");
     Store().SetInt(SaveKeys::RatedUs, 1);
 }
@@ -133,11 +133,11 @@ void StarsPopup::ClosePopup() {
         if (!alive.expired()) CloseEvent();
     });
     Store().SetInt(SaveKeys::ShowRateUs, 1);
-    if (!isFromSettings) GameManager::Instance()->OnClick_EndOfTalk();
+    if (!isFromSettings) GameManager::Get().OnClick_EndOfTalk();
 }
 
 void StarsPopup::CloseEvent() {
-    RateGame* settings = RateGame::Instance();
+    RateGame* settings = RateGame::Find();
     if (!settings || !settings->PopupClosed) return;
     auto closed = std::move(settings->PopupClosed);
     settings->PopupClosed = nullptr;

@@ -11,10 +11,10 @@
 void StartPanel::BuildLayout() {
     // No shade: the level shows behind the start screen.
     SceneObject& panel = sceneObject();
-    UiFactory::Label(panel, "TitleText", {90, 300, 900, 140}, "LULLANOX", 110, UiPalette::rose, true);
-    SceneObject& strip = UiFactory::Panel(panel, "TrimesterPanel", {30, 1180, 1020, 180}, UiPalette::cream, 90).sceneObject();
+    UiFactory::Label(panel, "TitleText", {90, 300, 900, 140}, "LULLANOX", 110, Palette::rose, true);
+    SceneObject& strip = UiFactory::Panel(panel, "TrimesterPanel", {30, 1180, 1020, 180}, Palette::cream, 90).sceneObject();
     trimesterPanel = strip.AddComponent<ProgressTrimesterPanel>();
-    UiFactory::Label(panel, "TapToPlayText", {90, 1420, 900, 80}, "TAP TO PLAY", 48, UiPalette::plum, true);
+    UiFactory::Label(panel, "TapToPlayText", {90, 1420, 900, 80}, "TAP TO PLAY", 48, Palette::plum, true);
     startButton = &UiFactory::MakeButton(panel, "StartButton", {240, 1540, 600, 170}, ButtonStyle::Primary);
     UiFactory::Icon(startButton->sceneObject(), "PlayIcon", {50, 40, 90, 90}, "play");
     UiFactory::Caption(panel, *startButton, "PLAY", ButtonStyle::Primary, 120);
@@ -26,7 +26,7 @@ void StartPanel::InitButtons() {
 }
 
 void StartPanel::UpdateInfo() {
-    UIManager* hud = UIManager::Instance();
+    UIManager* hud = UIManager::Find();
     hud->HideBarsPanel();
     hud->HideCoinsPanel();
     hud->HideProgressBarPanel();
@@ -35,12 +35,12 @@ void StartPanel::UpdateInfo() {
 }
 
 void StartPanel::HidePanel() {
-    UIManager::Instance()->HideSettingsButton();
+    UIManager::Get().HideSettingsButton();
     PanelBase::HidePanel();
 }
 
 void StartPanel::ShowBars() {
-    UIManager* hud = UIManager::Instance();
+    UIManager* hud = UIManager::Find();
     hud->ShowBarsPanel();
     hud->ShowCoinsPanel();
     hud->ShowProgressBarPanel();
@@ -49,7 +49,7 @@ void StartPanel::ShowBars() {
 void StartPanel::Play() {
     HidePanel();
     ShowBars();
-    Level* level = LevelManager::Instance()->currentLevel;
+    Level* level = LevelManager::Get().currentLevel;
     if (!level) {
         Log::Error("The start panel has no level to start");
         return;

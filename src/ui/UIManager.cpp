@@ -28,20 +28,14 @@
 #include "ui/audio/Haptics.h"
 
 namespace {
-constexpr const char* kBabyNameToken = "[Baby name]";
 constexpr int kWeekMarkers = 3;
 constexpr int kBonusMarkers = 3;
 constexpr float kStatMax = 150.0f;
 
 PreferenceStore& Store() { return Engine::Current().preferences(); }
-GameManager& Flow() { return *GameManager::Instance(); }
+GameManager& Flow() { return GameManager::Get(); }
 
-std::string WithBabyName(std::string text) {
-    const std::string& name = MainData::Instance()->babyName;
-    for (std::size_t at = text.find(kBabyNameToken); at != std::string::npos; at = text.find(kBabyNameToken, at + name.size()))
-        text.replace(at, std::string(kBabyNameToken).size(), name);
-    return text;
-}
+std::string WithBabyName(const std::string& text) { return MainData::Get().WithBabyName(text); }
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
@@ -118,7 +112,7 @@ void UIManager::UpdateUI(const LevelData& levelData) {
     if (levelData.isHaveRVOption && levelData.options.size() > 2)
         SetButtonText(optionRVButton, WithBabyName(levelData.options[2].OptionText()));
     std::string asker = levelData.QuestionPersonNameText();
-    questionNameText->text = asker.empty() ? MainData::Instance()->mainPersonName() : asker;
+    questionNameText->text = asker.empty() ? MainData::Get().mainPersonName() : asker;
     questionText->text = WithBabyName(levelData.QuestionText());
 }
 
@@ -136,7 +130,7 @@ void UIManager::ProgressBarInit(bool isLoad) {
         progressCounter = 0;
         Store().SetInt(SaveKeys::progressCounter, 0);
     }
-    int week = MainData::Instance()->currentWeek;
+    int week = MainData::Get().currentWeek;
     currentWeekText->text = std::to_string(week + 1);
     nextWeekText->text = std::to_string(week + 2);
     int lit = std::min(progressCounter, static_cast<int>(progressLevels.size()));
@@ -183,18 +177,18 @@ void UIManager::UpdateStat(StatBar bar, int current, int value, bool reset) {
 void UIManager::UpdateMotherMood(int value, bool reset) {
     LogName("UpdateMotherMood");
     UpdateStat({motherMoodbar, motherMoodText, changeMotherMoodText, motherMoodBarAnim},
-               MainData::Instance()->currentMotherMood, value, reset);
+               MainData::Get().currentMotherMood, value, reset);
 }
 
 void UIManager::UpdateBabyHealth(int value, bool reset) {
     LogName("UpdateBabyHealth");
     UpdateStat({babyHealthBar, babyHealthText, changeBabyHealthText, babyHealthBarAnim},
-               MainData::Instance()->currentBabyHealth, value, reset);
+               MainData::Get().currentBabyHealth, value, reset);
 }
 
 void UIManager::UpdateMorality(int value, bool reset) {
     LogName("UpdateMorality");
-    UpdateStat({moralityBar, moralityText, changeMoralityText, moralityBarAnim}, MainData::Instance()->currentMorality,
+    UpdateStat({moralityBar, moralityText, changeMoralityText, moralityBarAnim}, MainData::Get().currentMorality,
                value, reset);
 }
 
@@ -314,21 +308,21 @@ void UIManager::BuildLayout() {
 }
 
 void UIManager::BuildCoinsPanel(SceneObject& root) {
-    Image& panel = UiFactory::Panel(root, "CoinsPanel", {40, 70, 380, 120}, UiPalette::cream, 60);
+    Image& panel = UiFactory::Panel(root, "CoinsPanel", {40, 70, 380, 120}, Palette::cream, 60);
     SceneObject& coins = panel.sceneObject();
     coinsPanelAnimator = &UiFactory::ShowHide(coins);
-    UiFactory::Icon(coins, "CoinIcon", {20, 15, 90, 90}, "coin", UiPalette::gold);
+    UiFactory::Icon(coins, "CoinIcon", {20, 15, 90, 90}, "coin", Palette::gold);
     energyCoffeePS = &UiFactory::Node(coins, "EnergyCoffeePS", {20, 15, 90, 90});
-    TextLabel& value = UiFactory::Label(coins, "CoinsValue", {124, 0, 236, 120}, "0", 60, UiPalette::plum, true,
+    TextLabel& value = UiFactory::Label(coins, "CoinsValue", {124, 0, 236, 120}, "0", 60, Palette::plum, true,
                                         TextAlignment::Left);
     coinsValue = value.sceneObject().AddComponent<SetValueWithAnim>();
     coinsValue->valueName = "money";
     coinsValue->valueText = &value;
     coinsValue->animSpeed = 4.0f;
-    changeMoneyText = &UiFactory::Label(coins, "ChangeMoneyText", {124, 124, 236, 56}, "", 44, UiPalette::mint, true,
+    changeMoneyText = &UiFactory::Label(coins, "ChangeMoneyText", {124, 124, 236, 56}, "", 44, Palette::mint, true,
                                         TextAlignment::Left);
     changeMoneyText->sceneObject().SetActive(false);
-    addCoinsText = &UiFactory::Label(coins, "AddCoinsText", {124, 184, 236, 56}, "", 44, UiPalette::mint, true,
+    addCoinsText = &UiFactory::Label(coins, "AddCoinsText", {124, 184, 236, 56}, "", 44, Palette::mint, true,
                                      TextAlignment::Left);
 }
 
@@ -337,18 +331,18 @@ void UIManager::BuildSettingsButton(SceneObject& root) {
                                                      ButtonStyle::Secondary);
     showSettingsPanelButton->sceneObject().GetComponent<Image>()->cornerRadius = 70;
     UiFactory::Icon(showSettingsPanelButton->sceneObject(), "SettingsIcon", {25, 25, 90, 90}, "settings",
-                    UiPalette::plum);
+                    Palette::plum);
     showSettingsPanelButtonAnimator = &UiFactory::ShowHide(showSettingsPanelButton->sceneObject());
 }
 
 namespace {
 // One week bar: the two week numbers at its ends and its markers, lit from the left.
 std::vector<SceneObject*> BuildMarkerBar(SceneObject& bar, const std::string& markerName, int count, glm::vec4 lit) {
-    UiFactory::Panel(bar, "Track", {150, 44, 500, 22}, UiPalette::track, 11).raycastTarget = false;
+    UiFactory::Panel(bar, "Track", {150, 44, 500, 22}, Palette::track, 11).raycastTarget = false;
     std::vector<SceneObject*> markers;
     for (int i = 0; i < count; ++i) {
         float x = 150 + 500.0f * static_cast<float>(i + 1) / static_cast<float>(count + 1) - 40;
-        UiFactory::Panel(bar, markerName + "Slot" + std::to_string(i), {x, 15, 80, 80}, UiPalette::track, 40);
+        UiFactory::Panel(bar, markerName + "Slot" + std::to_string(i), {x, 15, 80, 80}, Palette::track, 40);
         Image& marker = UiFactory::Panel(bar, markerName + std::to_string(i), {x, 15, 80, 80}, lit, 40);
         UiFactory::Icon(marker.sceneObject(), "Check", {15, 15, 50, 50}, "check");
         marker.sceneObject().SetActive(false);
@@ -359,18 +353,18 @@ std::vector<SceneObject*> BuildMarkerBar(SceneObject& bar, const std::string& ma
 }  // namespace
 
 void UIManager::BuildProgressBars(SceneObject& root) {
-    SceneObject& week = UiFactory::Panel(root, "ProgressBar", {140, 230, 800, 110}, UiPalette::cream, 55).sceneObject();
+    SceneObject& week = UiFactory::Panel(root, "ProgressBar", {140, 230, 800, 110}, Palette::cream, 55).sceneObject();
     progressBarAnimator = &UiFactory::ShowHide(week);
-    currentWeekText = &UiFactory::Label(week, "CurrentWeekText", {20, 5, 110, 100}, "1", 56, UiPalette::plum, true);
-    nextWeekText = &UiFactory::Label(week, "NextWeekText", {670, 5, 110, 100}, "2", 56, UiPalette::plumSoft, true);
-    progressLevels = BuildMarkerBar(week, "ProgressLevels", kWeekMarkers, UiPalette::rose);
+    currentWeekText = &UiFactory::Label(week, "CurrentWeekText", {20, 5, 110, 100}, "1", 56, Palette::plum, true);
+    nextWeekText = &UiFactory::Label(week, "NextWeekText", {670, 5, 110, 100}, "2", 56, Palette::plumSoft, true);
+    progressLevels = BuildMarkerBar(week, "ProgressLevels", kWeekMarkers, Palette::rose);
 
     SceneObject& bonus =
-        UiFactory::Panel(root, "ProgressBarBonus", {140, 230, 800, 110}, UiPalette::lavender, 55).sceneObject();
+        UiFactory::Panel(root, "ProgressBarBonus", {140, 230, 800, 110}, Palette::lavender, 55).sceneObject();
     progressBarBonusAnimator = &UiFactory::ShowHide(bonus);
-    UiFactory::Icon(bonus, "BonusStartIcon", {40, 15, 80, 80}, "star", UiPalette::gold);
-    UiFactory::Icon(bonus, "BonusEndIcon", {680, 15, 80, 80}, "star", UiPalette::gold);
-    bonusProgressLevels = BuildMarkerBar(bonus, "BonusProgressLevels", kBonusMarkers, UiPalette::gold);
+    UiFactory::Icon(bonus, "BonusStartIcon", {40, 15, 80, 80}, "star", Palette::gold);
+    UiFactory::Icon(bonus, "BonusEndIcon", {680, 15, 80, 80}, "star", Palette::gold);
+    bonusProgressLevels = BuildMarkerBar(bonus, "BonusProgressLevels", kBonusMarkers, Palette::gold);
 }
 
 void UIManager::BuildStatBars(SceneObject& root) {
@@ -386,23 +380,23 @@ void UIManager::BuildStatBars(SceneObject& root) {
         TextLabel** change;
     };
     Row rows[] = {
-        {"MotherMood", "MotherMoodbar", "heart", UiPalette::rose, &motherMoodbar, &motherMoodText, &changeMotherMoodText},
-        {"BabyHealth", "BabyHealthBar", "baby_bottle", UiPalette::mint, &babyHealthBar, &babyHealthText,
+        {"MotherMood", "MotherMoodbar", "heart", Palette::rose, &motherMoodbar, &motherMoodText, &changeMotherMoodText},
+        {"BabyHealth", "BabyHealthBar", "baby_bottle", Palette::mint, &babyHealthBar, &babyHealthText,
          &changeBabyHealthText},
-        {"Morality", "MoralityBar", "star", UiPalette::gold, &moralityBar, &moralityText, &changeMoralityText},
+        {"Morality", "MoralityBar", "star", Palette::gold, &moralityBar, &moralityText, &changeMoralityText},
     };
     float x = 0;
     for (const Row& row : rows) {
         std::string prefix = row.prefix;
         SceneObject& unit = UiFactory::Node(bars, prefix + "Stat", {x, 0, 320, 140});
-        Image& badge = UiFactory::Panel(unit, prefix + "Badge", {0, 20, 96, 96}, UiPalette::cream, 48);
+        Image& badge = UiFactory::Panel(unit, prefix + "Badge", {0, 20, 96, 96}, Palette::cream, 48);
         UiFactory::Icon(badge.sceneObject(), prefix + "Icon", {14, 14, 68, 68}, row.icon, row.colour);
         Image& fill = UiFactory::Bar(unit, prefix + "Track", row.barName, {104, 40, 206, 56}, row.colour);
         fill.fillAmount = MainData::kStatStart / kStatMax;
         fill.sceneObject().AddComponent<Animator>();
         *row.bar = &fill;
-        *row.number = &UiFactory::Label(unit, prefix + "Text", {104, 40, 206, 56}, "", 40, UiPalette::plum, true);
-        *row.change = &UiFactory::Label(unit, "Change" + prefix + "Text", {104, 96, 206, 44}, "", 40, UiPalette::plum,
+        *row.number = &UiFactory::Label(unit, prefix + "Text", {104, 40, 206, 56}, "", 40, Palette::plum, true);
+        *row.change = &UiFactory::Label(unit, "Change" + prefix + "Text", {104, 96, 206, 44}, "", 40, Palette::plum,
                                         true);
         (*row.change)->sceneObject().SetActive(false);
         x += 340;
@@ -410,21 +404,21 @@ void UIManager::BuildStatBars(SceneObject& root) {
 }
 
 void UIManager::BuildTalk(SceneObject& root) {
-    SceneObject& dialog = UiFactory::Panel(root, "DialogPanel", {60, 1300, 960, 420}, UiPalette::cream).sceneObject();
+    SceneObject& dialog = UiFactory::Panel(root, "DialogPanel", {60, 1300, 960, 420}, Palette::cream).sceneObject();
     dialogPanelAnimator = &UiFactory::ShowHide(dialog);
-    dialogNameText = &UiFactory::Label(dialog, "DialogNameText", {40, 28, 880, 72}, "", 52, UiPalette::rose, true,
+    dialogNameText = &UiFactory::Label(dialog, "DialogNameText", {40, 28, 880, 72}, "", 52, Palette::rose, true,
                                        TextAlignment::Left);
-    dialogText = &UiFactory::Label(dialog, "DialogText", {40, 110, 880, 280}, "", 46, UiPalette::plum, false,
+    dialogText = &UiFactory::Label(dialog, "DialogText", {40, 110, 880, 280}, "", 46, Palette::plum, false,
                                    TextAlignment::Left);
 
     SceneObject& thought =
-        UiFactory::Panel(root, "ThoughtPanel", {60, 1300, 960, 420}, UiPalette::lavender, 96).sceneObject();
+        UiFactory::Panel(root, "ThoughtPanel", {60, 1300, 960, 420}, Palette::lavender, 96).sceneObject();
     thoughtPanelAnimator = &UiFactory::ShowHide(thought);
-    UiFactory::Panel(thought, "Bubble1", {110, 440, 56, 56}, UiPalette::lavender, 28);
-    UiFactory::Panel(thought, "Bubble2", {70, 510, 34, 34}, UiPalette::lavender, 17);
-    thoughtNameText = &UiFactory::Label(thought, "ThoughtNameText", {60, 28, 840, 72}, "", 52, UiPalette::plumSoft,
+    UiFactory::Panel(thought, "Bubble1", {110, 440, 56, 56}, Palette::lavender, 28);
+    UiFactory::Panel(thought, "Bubble2", {70, 510, 34, 34}, Palette::lavender, 17);
+    thoughtNameText = &UiFactory::Label(thought, "ThoughtNameText", {60, 28, 840, 72}, "", 52, Palette::plumSoft,
                                         true, TextAlignment::Left);
-    thoughtText = &UiFactory::Label(thought, "ThoughtText", {60, 110, 840, 280}, "", 46, UiPalette::plum, false,
+    thoughtText = &UiFactory::Label(thought, "ThoughtText", {60, 110, 840, 280}, "", 46, Palette::plum, false,
                                     TextAlignment::Left);
 
     BuildQuestionPanel(root);
@@ -433,30 +427,30 @@ void UIManager::BuildTalk(SceneObject& root) {
 
 void UIManager::BuildQuestionPanel(SceneObject& root) {
     SceneObject& question =
-        UiFactory::Panel(root, "QuestionPanel", {40, 1060, 1000, 820}, UiPalette::cream).sceneObject();
+        UiFactory::Panel(root, "QuestionPanel", {40, 1060, 1000, 820}, Palette::cream).sceneObject();
     questionPanelAnimator = &UiFactory::ShowHide(question);
     questionPanelAnimator->SetBool("IsShowX3", false);
-    questionNameText = &UiFactory::Label(question, "QuestionNameText", {40, 28, 920, 72}, "", 52, UiPalette::rose, true,
+    questionNameText = &UiFactory::Label(question, "QuestionNameText", {40, 28, 920, 72}, "", 52, Palette::rose, true,
                                          TextAlignment::Left);
-    questionText = &UiFactory::Label(question, "QuestionText", {40, 110, 920, 260}, "", 48, UiPalette::plum, false,
+    questionText = &UiFactory::Label(question, "QuestionText", {40, 110, 920, 260}, "", 48, Palette::plum, false,
                                      TextAlignment::Left);
     option1Button = &UiFactory::CaptionButton(question, "Option1Button", {40, 400, 920, 170}, "", ButtonStyle::Secondary);
     option2Button = &UiFactory::CaptionButton(question, "Option2Button", {40, 610, 920, 170}, "", ButtonStyle::Secondary);
     // The rewarded answer floats above the card, in gold, marked with a video.
     optionRVButton = &UiFactory::MakeButton(question, "OptionRVButton", {40, -200, 920, 170}, ButtonStyle::Reward);
     SceneObject& rv = optionRVButton->sceneObject();
-    rv.GetComponent<Image>()->color = UiPalette::gold;
-    UiFactory::Icon(rv, "VideoIcon", {36, 40, 90, 90}, "video", UiPalette::plum);
-    UiFactory::Label(rv, "OptionRVButtonText", {146, 0, 744, 170}, "", UiFactory::kTextSize, UiPalette::plum, true);
+    rv.GetComponent<Image>()->color = Palette::gold;
+    UiFactory::Icon(rv, "VideoIcon", {36, 40, 90, 90}, "video", Palette::plum);
+    UiFactory::Label(rv, "OptionRVButtonText", {146, 0, 744, 170}, "", UiFactory::kTextSize, Palette::plum, true);
     rv.SetActive(false);
 }
 
 void UIManager::BuildResultPanel(SceneObject& root) {
-    SceneObject& result = UiFactory::Panel(root, "ResultPanel", {40, 1200, 1000, 680}, UiPalette::cream).sceneObject();
+    SceneObject& result = UiFactory::Panel(root, "ResultPanel", {40, 1200, 1000, 680}, Palette::cream).sceneObject();
     resultPanelAnimator = &UiFactory::ShowHide(result);
-    resultNameText = &UiFactory::Label(result, "ResultNameText", {40, 28, 920, 72}, "", 52, UiPalette::rose, true,
+    resultNameText = &UiFactory::Label(result, "ResultNameText", {40, 28, 920, 72}, "", 52, Palette::rose, true,
                                        TextAlignment::Left);
-    resultText = &UiFactory::Label(result, "ResultText", {40, 110, 920, 330}, "", 48, UiPalette::plum, false,
+    resultText = &UiFactory::Label(result, "ResultText", {40, 110, 920, 330}, "", 48, Palette::plum, false,
                                    TextAlignment::Left);
     nextLevelButton = &UiFactory::MakeButton(result, "NextLevelButton", {290, 480, 420, 150}, ButtonStyle::Primary);
     UiFactory::Icon(nextLevelButton->sceneObject(), "NextIcon", {165, 30, 90, 90}, "play");

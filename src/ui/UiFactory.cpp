@@ -51,16 +51,16 @@ Image& UiFactory::Icon(SceneObject& parent, const std::string& name, Rect rect, 
 
 glm::vec4 UiFactory::FillColour(ButtonStyle style) {
     switch (style) {
-        case ButtonStyle::Primary: return UiPalette::rose;
-        case ButtonStyle::Secondary: return UiPalette::peach;
-        case ButtonStyle::Reward: return UiPalette::mint;
-        case ButtonStyle::Quiet: return UiPalette::cream;
+        case ButtonStyle::Primary: return Palette::rose;
+        case ButtonStyle::Secondary: return Palette::peach;
+        case ButtonStyle::Reward: return Palette::mint;
+        case ButtonStyle::Quiet: return Palette::cream;
     }
-    return UiPalette::rose;
+    return Palette::rose;
 }
 
 glm::vec4 UiFactory::InkColour(ButtonStyle style) {
-    return style == ButtonStyle::Primary ? UiPalette::white : UiPalette::plum;
+    return style == ButtonStyle::Primary ? Palette::white : Palette::plum;
 }
 
 Button& UiFactory::MakeButton(SceneObject& parent, const std::string& name, Rect rect, ButtonStyle style) {
@@ -90,7 +90,7 @@ TextLabel& UiFactory::Caption(SceneObject& parent, const Button& button, const s
 
 Image& UiFactory::Bar(SceneObject& parent, const std::string& trackName, const std::string& fillName, Rect rect,
                       glm::vec4 fillColour) {
-    Image& track = Panel(parent, trackName, rect, UiPalette::track, rect.height / 2.0f);
+    Image& track = Panel(parent, trackName, rect, Palette::track, rect.height / 2.0f);
     track.raycastTarget = false;
     Image& fill = Panel(track.sceneObject(), fillName, {6, 6, rect.width - 12, rect.height - 12}, fillColour,
                         (rect.height - 12) / 2.0f);
@@ -101,7 +101,7 @@ Image& UiFactory::Bar(SceneObject& parent, const std::string& trackName, const s
 
 float UiFactory::ModalCard(SceneObject& panel, float height, glm::vec4 colour) {
     auto* shade = Fill(panel, "Shade").AddComponent<Image>();
-    shade->color = UiPalette::shade;
+    shade->color = Palette::shade;
     float top = (UiRect::kCanvasHeight - height) / 2.0f;
     Panel(panel, "Window", {60, top, UiRect::kCanvasWidth - 120, height}, colour, 64.0f);
     return top;

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/widgets/TextLabel.h"
+#include "platform/widgets/Palette.h"
 #include "platform/widgets/UiRect.h"
 
 class Animator;
@@ -14,29 +15,6 @@ class Image;
 class SceneObject;
 
 // A colour written as 0xRRGGBBAA.
-constexpr glm::vec4 UiColour(std::uint32_t rgba) {
-    return {((rgba >> 24) & 0xff) / 255.0f, ((rgba >> 16) & 0xff) / 255.0f, ((rgba >> 8) & 0xff) / 255.0f,
-            (rgba & 0xff) / 255.0f};
-}
-
-// The colours of the play screen: soft pink, peach and cream surfaces with
-// plum text; mint for what is gained, coral for what is lost.
-struct UiPalette {
-    static constexpr glm::vec4 cream = UiColour(0xfff6ecff);
-    static constexpr glm::vec4 peach = UiColour(0xffd9c2ff);
-    static constexpr glm::vec4 pink = UiColour(0xf7c6d6ff);
-    static constexpr glm::vec4 rose = UiColour(0xe0668fff);
-    static constexpr glm::vec4 lavender = UiColour(0xe6dbf5ff);
-    static constexpr glm::vec4 plum = UiColour(0x5b2a4eff);
-    static constexpr glm::vec4 plumSoft = UiColour(0x8c5a6eff);
-    static constexpr glm::vec4 mint = UiColour(0x7fd6b0ff);
-    static constexpr glm::vec4 coral = UiColour(0xf27c6eff);
-    static constexpr glm::vec4 gold = UiColour(0xf5c04aff);
-    static constexpr glm::vec4 white = UiColour(0xffffffff);
-    static constexpr glm::vec4 track = UiColour(0xf3e3e8ff);
-    static constexpr glm::vec4 shade = UiColour(0x3a1a3299);  // behind a modal window
-};
-
 // The look of a button: its fill and the colour of what sits on it.
 enum class ButtonStyle { Primary, Secondary, Reward, Quiet };
 
@@ -57,11 +35,11 @@ public:
     static Image& Panel(SceneObject& parent, const std::string& name, Rect rect, glm::vec4 colour,
                         float cornerRadius = kRound);
     static TextLabel& Label(SceneObject& parent, const std::string& name, Rect rect, const std::string& text,
-                            float fontSize = kTextSize, glm::vec4 colour = UiPalette::plum, bool bold = false,
+                            float fontSize = kTextSize, glm::vec4 colour = Palette::plum, bool bold = false,
                             TextAlignment alignment = TextAlignment::Center);
     // A white icon from assets/sprites/icons, tinted; a missing sprite draws the tint.
     static Image& Icon(SceneObject& parent, const std::string& name, Rect rect, const std::string& icon,
-                       glm::vec4 tint = UiPalette::white);
+                       glm::vec4 tint = Palette::white);
     static Button& MakeButton(SceneObject& parent, const std::string& name, Rect rect, ButtonStyle style);
     // A button with its caption as a label inside it (named <name>Text).
     static Button& CaptionButton(SceneObject& parent, const std::string& name, Rect rect, const std::string& caption,
@@ -76,7 +54,7 @@ public:
                       glm::vec4 fillColour);
     // The dimmed screen and the card of a modal window, centred on the canvas;
     // returns the card's top. The window's widgets go beside them, in canvas pixels.
-    static float ModalCard(SceneObject& panel, float height, glm::vec4 colour = UiPalette::cream);
+    static float ModalCard(SceneObject& panel, float height, glm::vec4 colour = Palette::cream);
     // The animation controller that shows and hides a group ("IsShow"); hidden at first.
     static Animator& ShowHide(SceneObject& object, float stateLength = 0.25f);
 

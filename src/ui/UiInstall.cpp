@@ -16,7 +16,7 @@ void AddUiState(Json& state) {
     state["panelIsOpen"] = UIManager::PanelIsOpen();
     Json open = Json::array();
     if (UIManager::HasInstance())
-        for (const std::string& name : UIManager::Instance()->OpenPanelNames()) open.push_back(name);
+        for (const std::string& name : UIManager::Get().OpenPanelNames()) open.push_back(name);
     state["openPanels"] = open;
 }
 }  // namespace

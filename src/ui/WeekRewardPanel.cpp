@@ -1,5 +1,6 @@
 #include "ui/WeekRewardPanel.h"
 
+#include "game/Utility.h"
 #include "ads/AdsManager.h"
 #include "ads/MyAdsSDK.h"
 #include "game/GameManager.h"
@@ -11,35 +12,30 @@
 #include "ui/UiFactory.h"
 
 namespace {
-std::string ReplaceAt(std::string text, const std::string& value) {
-    for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + value.size()))
-        text.replace(at, 1, value);
-    return text;
-}
 }  // namespace
 
 void WeekRewardPanel::BuildLayout() {
     SceneObject& panel = sceneObject();
     float top = UiFactory::ModalCard(panel, 1160);
     weekText = &UiFactory::Label(panel, "WeekText", {120, top + 60, 840, 100}, "", UiFactory::kTitleSize,
-                                 UiPalette::rose, true);
-    UiFactory::Label(panel, "TitleText", {120, top + 170, 840, 80}, "WEEKLY PAY", 52, UiPalette::plumSoft, true);
-    UiFactory::Icon(panel, "RewardCoinIcon", {330, top + 290, 120, 120}, "coin", UiPalette::gold);
-    rewardText = &UiFactory::Label(panel, "RewardText", {470, top + 290, 300, 120}, "", 80, UiPalette::plum, true,
+                                 Palette::rose, true);
+    UiFactory::Label(panel, "TitleText", {120, top + 170, 840, 80}, "WEEKLY PAY", 52, Palette::plumSoft, true);
+    UiFactory::Icon(panel, "RewardCoinIcon", {330, top + 290, 120, 120}, "coin", Palette::gold);
+    rewardText = &UiFactory::Label(panel, "RewardText", {470, top + 290, 300, 120}, "", 80, Palette::plum, true,
                                    TextAlignment::Left);
 
     adsRewardButton = &UiFactory::MakeButton(panel, "AdsRewardButton", {140, top + 480, 800, 160}, ButtonStyle::Reward);
     SceneObject& ads = adsRewardButton->sceneObject();
-    UiFactory::Icon(ads, "VideoIcon", {40, 35, 90, 90}, "video", UiPalette::plum);
-    UiFactory::Icon(ads, "AdsCoinIcon", {560, 40, 80, 80}, "coin", UiPalette::gold);
+    UiFactory::Icon(ads, "VideoIcon", {40, 35, 90, 90}, "video", Palette::plum);
+    UiFactory::Icon(ads, "AdsCoinIcon", {560, 40, 80, 80}, "coin", Palette::gold);
     UiFactory::Caption(panel, *adsRewardButton, "CLAIM X3", ButtonStyle::Reward, 110, 300);
-    adsRewardText = &UiFactory::Label(panel, "AdsRewardText", {790, top + 480, 140, 160}, "", 56, UiPalette::plum, true,
+    adsRewardText = &UiFactory::Label(panel, "AdsRewardText", {790, top + 480, 140, 160}, "", 56, Palette::plum, true,
                                       TextAlignment::Left);
 
     rewardButton = &UiFactory::MakeButton(panel, "RewardButton", {140, top + 670, 800, 150}, ButtonStyle::Primary);
     UiFactory::Caption(panel, *rewardButton, "CONTINUE", ButtonStyle::Primary);
     adsRestartButton = &UiFactory::MakeButton(panel, "AdsRestartButton", {140, top + 850, 800, 150}, ButtonStyle::Quiet);
-    UiFactory::Icon(adsRestartButton->sceneObject(), "VideoIcon", {40, 30, 90, 90}, "video", UiPalette::plum);
+    UiFactory::Icon(adsRestartButton->sceneObject(), "VideoIcon", {40, 30, 90, 90}, "video", Palette::plum);
     UiFactory::Caption(panel, *adsRestartButton, "RESTART WEEK", ButtonStyle::Quiet, 110);
 }
 
@@ -66,17 +62,17 @@ void WeekRewardPanel::UpdateInfo() {
     const ABVariables& ab = MyAdsSDK::ABValues();
     rewardText->text = std::to_string(ab.reward_amount);
     adsRewardText->text = std::to_string(ab.reward_amount * ab.reward_ads_multiplier);
-    UIManager* hud = UIManager::Instance();
+    UIManager* hud = UIManager::Find();
     hud->HideBarsPanel();
     hud->HideProgressBarPanel();
-    weekText->text = ReplaceAt(LocalizationDatabase::WEEKCOMPLETE(), std::to_string(MainData::Instance()->currentWeek + 1));
+    weekText->text = Utility::ReplaceAll(LocalizationDatabase::WEEKCOMPLETE(), "@", std::to_string(MainData::Get().currentWeek + 1));
     RefreshAdButtons();  // right from the first frame the window shows
 }
 
 void WeekRewardPanel::GetReward() {
-    MainData::Instance()->AddMoney(MyAdsSDK::ABValues().reward_amount, 1, true, false);
+    MainData::Get().AddMoney(MyAdsSDK::ABValues().reward_amount, 1, true, false);
     PanelBase::GetReward();
-    GameManager::Instance()->OnClick_EndOfTalk();
+    GameManager::Get().OnClick_EndOfTalk();
 }
 
 void WeekRewardPanel::GetAdsReward() {
@@ -85,20 +81,20 @@ void WeekRewardPanel::GetAdsReward() {
 
 void WeekRewardPanel::GrantAdsReward() {
     const ABVariables& ab = MyAdsSDK::ABValues();
-    MainData::Instance()->AddMoney(ab.reward_amount, static_cast<float>(ab.reward_ads_multiplier), true, false);
+    MainData::Get().AddMoney(ab.reward_amount, static_cast<float>(ab.reward_ads_multiplier), true, false);
     AdsManager::LogRewardComplete(PlacementTypes::week_reward);
     PanelBase::GetAdsReward();
-    GameManager::Instance()->OnClick_EndOfTalk();
+    GameManager::Get().OnClick_EndOfTalk();
     HidePanel();
 }
 
 void WeekRewardPanel::AdsRestartWeek() {
     AdsManager::ShowRewardAds(WhileAlive([this] {
         HidePanel();
-        UIManager* hud = UIManager::Instance();
+        UIManager* hud = UIManager::Find();
         hud->ShowBarsPanel();
         hud->ShowProgressBarPanel();
-        GameManager::Instance()->RestartWeek();
+        GameManager::Get().RestartWeek();
         AdsManager::LogRewardComplete(PlacementTypes::levelend_replay);
     }));
 }

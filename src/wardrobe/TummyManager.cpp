@@ -26,8 +26,8 @@ void TummyManager::SetTummy() { SetTummy(tummySize); }
 
 void TummyManager::SetTummy(float size) {
     tummySize = std::clamp(size, 0.0f, 1.0f);
-    if (MainData::Instance()->currentWeek > kWeeksOfPregnancy) tummySize = 0;
-    Level* level = LevelManager::HasInstance() ? LevelManager::Instance()->currentLevel : nullptr;
+    if (MainData::Get().currentWeek > kWeeksOfPregnancy) tummySize = 0;
+    Level* level = LevelManager::HasInstance() ? LevelManager::Get().currentLevel : nullptr;
     if (level && level->womanAnimationController)
         if (Transform* found = FindTummy(level->womanAnimationController->sceneObject())) tummyTr = found;
     if (tummyTr) Apply(*tummyTr);

@@ -242,7 +242,7 @@ TEST_P(TripledWeekReward, PaysThreeTimesTheRewardAfterTheVideo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AdModes, TripledWeekReward, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Manual" : "Auto"; });
+                         [](const auto& test) { return test.param ? "Manual" : "Auto"; });
 
 // ---------------------------------------------------------------------------
 // Game over and its recoveries
@@ -913,6 +913,6 @@ const BrokenContent kBrokenContent[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ContentCheckTest, ::testing::ValuesIn(kBrokenContent),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

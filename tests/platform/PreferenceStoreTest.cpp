@@ -403,9 +403,9 @@ TEST_P(SqlitePreferenceStoreDamageTest, KeepsTheBadFileAndRestoresTheLastFlush) 
 
 INSTANTIATE_TEST_SUITE_P(Damages, SqlitePreferenceStoreDamageTest,
                          ::testing::Combine(::testing::ValuesIn(kDamages), ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) ? "WithBackup" : "WithoutBackup");
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) +
+                                    (std::get<1>(test.param) ? "WithBackup" : "WithoutBackup");
                          });
 
 TEST(SqlitePreferenceStoreTest, DamagedBackupIsKeptAsideAndTheStoreStartsEmpty) {

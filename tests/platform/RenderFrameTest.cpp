@@ -34,7 +34,7 @@ TEST_F(RenderFrameTest, DrawsAnImageAndALabelOverTheBackground) {
 
     Pixel mint = FromColor(kMint);
     EXPECT_TRUE(Near(At(540, 800), mint)) << "the card's centre";
-    EXPECT_TRUE(Near(At(60, 60), FromColor(Palette::kCream))) << "the background";
+    EXPECT_TRUE(Near(At(60, 60), FromColor(Palette::cream))) << "the background";
     // Rounded corners: the card's very corner shows the background.
     EXPECT_FALSE(Near(At(142, 602), mint));
     int ink = Count({140, 1100, 800, 160}, Dark);
@@ -66,7 +66,7 @@ TEST_F(RenderFrameTest, PanelFollowsItsShowFlag) {
     Pixel mint = FromColor(kMint);
 
     world().Frames(2);
-    EXPECT_TRUE(Near(At(540, 950), FromColor(Palette::kCream))) << "hidden while IsShow is false";
+    EXPECT_TRUE(Near(At(540, 950), FromColor(Palette::cream))) << "hidden while IsShow is false";
 
     animator->SetBool("IsShow", true);
     world().Frames(3);
@@ -76,12 +76,12 @@ TEST_F(RenderFrameTest, PanelFollowsItsShowFlag) {
 
     animator->SetBool("IsShow", false);
     world().Frames(18);
-    EXPECT_TRUE(Near(At(540, 950), FromColor(Palette::kCream))) << "gone 0.3 s after IsShow turned false";
+    EXPECT_TRUE(Near(At(540, 950), FromColor(Palette::cream))) << "gone 0.3 s after IsShow turned false";
 }
 
 TEST_F(RenderFrameTest, StatTriggersFlashOnceAndAreConsumed) {
     auto& bar = world().Widget("Bar", {140, 900, 800, 100});
-    bar.AddComponent<Image>()->color = Palette::kWhite;
+    bar.AddComponent<Image>()->color = Palette::white;
     auto* animator = bar.AddComponent<Animator>();
     animator->SetTrigger("IsMinus");
     world().Frames(12);  // the middle of the flash
@@ -89,7 +89,7 @@ TEST_F(RenderFrameTest, StatTriggersFlashOnceAndAreConsumed) {
     EXPECT_GT(flashed.r, flashed.g + 40) << "flashes coral";
     EXPECT_FALSE(animator->IsTriggerSet("IsMinus"));
     world().Frames(30);
-    EXPECT_TRUE(Near(At(540, 950), FromColor(Palette::kWhite))) << "back to its colour";
+    EXPECT_TRUE(Near(At(540, 950), FromColor(Palette::white))) << "back to its colour";
 }
 
 TEST_F(RenderFrameTest, StillFramesAreNotRedrawn) {

@@ -33,8 +33,8 @@ void InitCurlOnce() {
 
 // What the curl callbacks fill in while the transfer runs on the worker.
 struct CurlWebRequest::Transfer {
-    Transfer(Response& response, const Options& options, const std::atomic<bool>& cancelled)
-        : response(response), options(options), cancelled(cancelled) {}
+    Transfer(Response& filled, const Options& limits, const std::atomic<bool>& cancelledFlag)
+        : response(filled), options(limits), cancelled(cancelledFlag) {}
 
     Response& response;
     const Options& options;

@@ -8,6 +8,7 @@
 
 #include "platform/scene3d/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/LanguageTag.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/GlFrameTarget.h"
 #include "platform/render/GlMeshCache.h"
@@ -29,20 +30,6 @@ namespace {
 constexpr std::size_t kTextBudgetPixels = 24u << 20;
 constexpr double kCaretBlink = 0.53;
 
-// The language index of a device language tag, for the font choice until
-// the game's own language setting is wired in.
-int LanguageIndexOfTag(const std::string& tag) {
-    std::string base = tag.substr(0, tag.find_first_of("-_"));
-    if (base == "zh") {
-        bool traditional = tag.find("Hant") != std::string::npos || tag.find("TW") != std::string::npos ||
-                           tag.find("HK") != std::string::npos || tag.find("MO") != std::string::npos;
-        return traditional ? 4 : 3;
-    }
-    static const char* const kBases[] = {"en", "ja", "ru", "", "", "fr", "de", "es", "ko"};
-    for (int i = 0; i < 9; ++i)
-        if (base == kBases[i]) return i;
-    return 0;
-}
 }  // namespace
 
 GlRenderer::GlRenderer(Engine& engine, SdlWindowBackend& backend) : engine_(engine), backend_(backend) {}
@@ -146,7 +133,7 @@ void GlRenderer::DrawFrame() {
         target_->BindFrame();
     } else {
         target_->BindFrame();
-        glClearColor(Palette::kCream.r, Palette::kCream.g, Palette::kCream.b, 1.0f);
+        glClearColor(Palette::cream.r, Palette::cream.g, Palette::cream.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     GlUiRenderer::Frame frame;
@@ -161,7 +148,7 @@ void GlRenderer::DrawFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, drawable.x, drawable.y);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(Palette::kLetterbox.r, Palette::kLetterbox.g, Palette::kLetterbox.b, 1.0f);
+    glClearColor(Palette::letterbox.r, Palette::letterbox.g, Palette::letterbox.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     target_->CopyTo(0, {viewport.x, drawable.y - viewport.y - viewport.w, viewport.z, viewport.w});
     backend_.Present();

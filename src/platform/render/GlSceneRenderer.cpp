@@ -164,8 +164,8 @@ struct GlSceneRenderer::Lighting {
     glm::vec3 direction{-0.35f, -0.8f, 0.5f};
     glm::vec3 color{1.0f, 0.96f, 0.92f};
     glm::vec3 ambient{0.62f, 0.58f, 0.60f};
-    glm::vec3 skyTop = glm::vec3(Palette::kSkyTop);
-    glm::vec3 skyBottom = glm::vec3(Palette::kSkyBottom);
+    glm::vec3 skyTop = glm::vec3(Palette::skyTop);
+    glm::vec3 skyBottom = glm::vec3(Palette::skyBottom);
     glm::mat4 shadowMatrix{1.0f};
     float shadowStrength = 0.0f;
 };

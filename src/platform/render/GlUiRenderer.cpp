@@ -142,7 +142,7 @@ void GlUiRenderer::DrawShadow(const Rect& rect, float radius, float alpha, const
     shadow.radius = radius;
     shadow.mode = 3;
     shadow.softness = kShadowBlur * frame.scale * 0.5f;
-    shadow.color = WithAlpha(Palette::kShadow, alpha);
+    shadow.color = WithAlpha(Palette::shadow, alpha);
     DrawShape(shadow);
 }
 
@@ -242,11 +242,11 @@ void GlUiRenderer::DrawTextInput(const UiDrawItem& item, const Frame& frame) {
     if (!item.object->GetComponent<Image>()) {
         // A white field, ringed in rose while it has the keyboard.
         float radius = std::min(box.height * 0.5f, 32.0f * frame.scale);
-        Shape ring{box, radius, WithAlpha(input.focused ? Palette::kRose : Palette::kPink, look.alpha)};
+        Shape ring{box, radius, WithAlpha(input.focused ? Palette::rose : Palette::pink, look.alpha)};
         DrawShape(ring);
         float inset = 4.0f * frame.scale;
         Shape field{{box.x + inset, box.y + inset, box.width - 2 * inset, box.height - 2 * inset},
-                    radius - inset, WithAlpha(Palette::kWhite, look.alpha)};
+                    radius - inset, WithAlpha(Palette::white, look.alpha)};
         DrawShape(field);
     }
     float pad = kInputPadding * frame.scale;
@@ -268,22 +268,22 @@ void GlUiRenderer::DrawTextInput(const UiDrawItem& item, const Frame& frame) {
     if (empty && !input.placeholder.empty()) {
         GlTextCache::Entry hint = texts_.Get(input.placeholder, style);
         DrawTexture(hint, {inner.x, box.y + (box.height - hint.height) * 0.5f}, glm::vec2(1.0f),
-                    WithAlpha(Palette::kPlumSoft, 0.6f), look);
+                    WithAlpha(Palette::plumSoft, 0.6f), look);
     }
     float lineHeight = static_cast<float>(std::max({typed.height, composed.height, style.pixelSize}));
     float top = box.y + (box.height - lineHeight) * 0.5f;
-    if (typed.texture) x += DrawTexture(typed, {x, top}, glm::vec2(1.0f), Palette::kPlum, look);
+    if (typed.texture) x += DrawTexture(typed, {x, top}, glm::vec2(1.0f), Palette::plum, look);
     if (composed.texture) {
         float start = x;
-        x += DrawTexture(composed, {x, top}, glm::vec2(1.0f), Palette::kRose, look);
+        x += DrawTexture(composed, {x, top}, glm::vec2(1.0f), Palette::rose, look);
         DrawShape({{start, top + lineHeight - 2.0f * frame.scale, x - start, 2.0f * frame.scale}, 0.0f,
-                   WithAlpha(Palette::kRose, look.alpha)});
+                   WithAlpha(Palette::rose, look.alpha)});
     }
     bool caretOn = std::fmod(frame.time, 2.0 * kCaretBlink) < kCaretBlink;
     if (input.focused && caretOn) {
         float caretHeight = style.pixelSize * 1.15f;
         DrawShape({{x + 1.0f, box.y + (box.height - caretHeight) * 0.5f, std::max(2.0f, 3.0f * frame.scale), caretHeight},
-                   1.5f * frame.scale, WithAlpha(Palette::kRose, look.alpha)});
+                   1.5f * frame.scale, WithAlpha(Palette::rose, look.alpha)});
     }
     Clip(inner, frame, false);
 }
@@ -294,12 +294,12 @@ void GlUiRenderer::DrawToggle(const UiDrawItem& item, const Frame& frame) {
     float height = std::min(box.height, box.width / 1.8f), width = height * 1.8f;
     Rect track{box.x + (box.width - width) * 0.5f, box.y + (box.height - height) * 0.5f, width, height};
     Look look = LookOf(item);
-    DrawShape({track, height * 0.5f, WithAlpha(toggle.isOn ? Palette::kMint : Palette::kPink, look.alpha), 0, 0,
+    DrawShape({track, height * 0.5f, WithAlpha(toggle.isOn ? Palette::mint : Palette::pink, look.alpha), 0, 0,
                {0, 0, 1, 1}, -1.0f, 1.0f, look.flash, look.shade});
     float inset = height * 0.1f, knob = height - 2 * inset;
     Rect dot{toggle.isOn ? track.x + width - inset - knob : track.x + inset, track.y + inset, knob, knob};
     DrawShadow(dot, knob * 0.5f, look.alpha * 0.6f, frame);
-    DrawShape({dot, knob * 0.5f, WithAlpha(Palette::kWhite, look.alpha)});
+    DrawShape({dot, knob * 0.5f, WithAlpha(Palette::white, look.alpha)});
 }
 
 void GlUiRenderer::DrawSlider(const UiDrawItem& item, const Frame& frame) {
@@ -310,15 +310,15 @@ void GlUiRenderer::DrawSlider(const UiDrawItem& item, const Frame& frame) {
     float fraction = span != 0.0f ? std::clamp((slider.value - slider.minValue) / span, 0.0f, 1.0f) : 0.0f;
     float trackHeight = std::min(box.height * 0.3f, 24.0f * frame.scale);
     Rect track{box.x, box.y + (box.height - trackHeight) * 0.5f, box.width, trackHeight};
-    DrawShape({track, trackHeight * 0.5f, WithAlpha(Palette::kPink, look.alpha)});
+    DrawShape({track, trackHeight * 0.5f, WithAlpha(Palette::pink, look.alpha)});
     Rect filled = track;
     filled.width *= fraction;
-    DrawShape({filled, trackHeight * 0.5f, WithAlpha(Palette::kRose, look.alpha), 0, 0, {0, 0, 1, 1}, -1.0f, 1.0f,
+    DrawShape({filled, trackHeight * 0.5f, WithAlpha(Palette::rose, look.alpha), 0, 0, {0, 0, 1, 1}, -1.0f, 1.0f,
                look.flash, look.shade});
     float knob = std::min(box.height * 0.8f, 64.0f * frame.scale);
     Rect dot{track.x + track.width * fraction - knob * 0.5f, box.y + (box.height - knob) * 0.5f, knob, knob};
     DrawShadow(dot, knob * 0.5f, look.alpha * 0.6f, frame);
-    DrawShape({dot, knob * 0.5f, WithAlpha(Palette::kWhite, look.alpha), 0, 0, {0, 0, 1, 1}, -1.0f, 1.0f, look.flash,
+    DrawShape({dot, knob * 0.5f, WithAlpha(Palette::white, look.alpha), 0, 0, {0, 0, 1, 1}, -1.0f, 1.0f, look.flash,
                look.shade});
 }
 

@@ -4,50 +4,11 @@
 
 #include <algorithm>
 
+#include "platform/engine/Utf8.h"
+
 namespace {
 constexpr int kSmallestPixels = 8;
-constexpr char32_t kReplacement = 0xFFFD;
 
-std::u32string Decode(const std::string& text) {
-    std::u32string out;
-    for (std::size_t i = 0; i < text.size();) {
-        auto byte = static_cast<unsigned char>(text[i]);
-        int extra = byte < 0x80 ? 0 : (byte >> 5) == 6 ? 1 : (byte >> 4) == 14 ? 2 : (byte >> 3) == 30 ? 3 : -1;
-        if (extra < 0 || i + extra >= text.size() + (extra == 0 ? 1 : 0)) {
-            out.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        char32_t code = extra == 0 ? byte : byte & (0x3F >> extra);
-        bool valid = true;
-        for (int k = 1; k <= extra; ++k) {
-            auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) valid = false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        out.push_back(valid ? code : kReplacement);
-        i += valid ? extra + 1 : 1;
-    }
-    return out;
-}
-
-void Encode(char32_t code, std::string& out) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 bool In(char32_t c, char32_t from, char32_t to) { return c >= from && c <= to; }
 
@@ -90,7 +51,7 @@ const char* ScriptOf(const std::u32string& text, std::size_t begin, std::size_t 
 
 std::string Slice(const std::u32string& text, std::size_t begin, std::size_t end) {
     std::string out;
-    for (std::size_t i = begin; i < end; ++i) Encode(text[i], out);
+    for (std::size_t i = begin; i < end; ++i) Utf8::Encode(text[i], out);
     return out;
 }
 
@@ -239,7 +200,7 @@ void TextLayout::Rasterize(const std::vector<Line>& lines, TextAlignment alignme
             bool ink = std::any_of(run.text.begin(), run.text.end(), [](char c) { return c != ' ' && c != '\t'; });
             SDL_Surface* surface = nullptr;
             if (ink && run.font) {
-                std::u32string codes = Decode(run.text);
+                std::u32string codes = Utf8::DecodeForDisplay(run.text);
                 TTF_SetFontScriptName(run.font, ScriptOf(codes, 0, codes.size()));
                 surface = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
             }
@@ -270,7 +231,7 @@ void TextLayout::Rasterize(const std::vector<Line>& lines, TextAlignment alignme
 
 TextLayout::Image TextLayout::Render(const std::string& utf8, const Style& style) {
     Image image;
-    std::u32string text = Decode(utf8);
+    std::u32string text = Utf8::DecodeForDisplay(utf8);
     int size = std::max(style.pixelSize, 1);
     std::vector<Line> lines;
     while (true) {

@@ -25,7 +25,7 @@ public:
     float fieldOfView = 50.0f;  // vertical, degrees
     float nearClip = 0.1f;
     float farClip = 200.0f;
-    glm::vec4 clearColor = Palette::kCream;  // behind the scene when there is no sky
+    glm::vec4 clearColor = Palette::cream;  // behind the scene when there is no sky
     bool isMain = true;
 
     glm::mat4 ViewMatrix() const;

@@ -10,6 +10,6 @@
 class Sky : public Component {
     TENDRELL_COMPONENT(Sky)
 public:
-    glm::vec4 topColor = Palette::kSkyTop;
-    glm::vec4 bottomColor = Palette::kSkyBottom;
+    glm::vec4 topColor = Palette::skyTop;
+    glm::vec4 bottomColor = Palette::skyBottom;
 };

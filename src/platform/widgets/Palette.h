@@ -1,22 +1,35 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
-// The game's colours: soft pink, peach and cream surfaces, plum text, mint and
-// coral accents. Layouts and the renderer's own drawings use these.
+// A colour from 0xRRGGBBAA.
+constexpr glm::vec4 PaletteColour(std::uint32_t rgba) {
+    return {((rgba >> 24) & 0xff) / 255.0f, ((rgba >> 16) & 0xff) / 255.0f, ((rgba >> 8) & 0xff) / 255.0f,
+            (rgba & 0xff) / 255.0f};
+}
+
+// The game's one palette: soft pink, peach and cream surfaces with plum text;
+// mint for what is gained, coral for what is lost. The interface, the panel
+// motion and the renderer all take their colours from here.
 struct Palette {
-    static constexpr glm::vec4 kCream{1.000f, 0.965f, 0.925f, 1.0f};
-    static constexpr glm::vec4 kPink{0.969f, 0.851f, 0.890f, 1.0f};
-    static constexpr glm::vec4 kRose{0.878f, 0.400f, 0.561f, 1.0f};
-    static constexpr glm::vec4 kPeach{1.000f, 0.835f, 0.725f, 1.0f};
-    static constexpr glm::vec4 kPlum{0.290f, 0.176f, 0.310f, 1.0f};
-    static constexpr glm::vec4 kPlumSoft{0.549f, 0.353f, 0.431f, 1.0f};
-    static constexpr glm::vec4 kMint{0.478f, 0.851f, 0.706f, 1.0f};
-    static constexpr glm::vec4 kCoral{1.000f, 0.478f, 0.420f, 1.0f};
-    static constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-    static constexpr glm::vec4 kShadow{0.290f, 0.176f, 0.310f, 0.20f};
+    static constexpr glm::vec4 cream = PaletteColour(0xfff6ecff);
+    static constexpr glm::vec4 peach = PaletteColour(0xffd9c2ff);
+    static constexpr glm::vec4 pink = PaletteColour(0xf7c6d6ff);
+    static constexpr glm::vec4 rose = PaletteColour(0xe0668fff);
+    static constexpr glm::vec4 lavender = PaletteColour(0xe6dbf5ff);
+    static constexpr glm::vec4 plum = PaletteColour(0x5b2a4eff);
+    static constexpr glm::vec4 plumSoft = PaletteColour(0x8c5a6eff);
+    static constexpr glm::vec4 mint = PaletteColour(0x7fd6b0ff);
+    static constexpr glm::vec4 coral = PaletteColour(0xf27c6eff);
+    static constexpr glm::vec4 gold = PaletteColour(0xf5c04aff);
+    static constexpr glm::vec4 white = PaletteColour(0xffffffff);
+    static constexpr glm::vec4 track = PaletteColour(0xf3e3e8ff);
+    static constexpr glm::vec4 shade = PaletteColour(0x3a1a3299);   // behind a modal window
+    static constexpr glm::vec4 shadow = PaletteColour(0x4a2d4f33);  // under cards and buttons
     // Around the letterboxed canvas when the window's shape differs from a phone's.
-    static constexpr glm::vec4 kLetterbox{0.204f, 0.133f, 0.220f, 1.0f};
-    static constexpr glm::vec4 kSkyTop{0.984f, 0.784f, 0.827f, 1.0f};
-    static constexpr glm::vec4 kSkyBottom{1.000f, 0.929f, 0.851f, 1.0f};
+    static constexpr glm::vec4 letterbox = PaletteColour(0x342238ff);
+    static constexpr glm::vec4 skyTop = PaletteColour(0xfbc8d3ff);
+    static constexpr glm::vec4 skyBottom = PaletteColour(0xffedd9ff);
 };

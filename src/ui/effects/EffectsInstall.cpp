@@ -64,7 +64,7 @@ Json EffectsState(Engine& engine) {
 bool EffectsCommand(Engine& engine, const ScriptRunner::Arguments& words, std::string& error) {
     const std::string verb = words.size() > 1 ? words[1] : "";
     if (verb == "coins") {
-        EffectsManager* coins = EffectsManager::Instance();
+        EffectsManager* coins = EffectsManager::Find();
         if (!coins) return (error = "no EffectsManager in the loaded scenes", false);
         if (words.size() > 2)
             coins->SpawnMoneyEffect3D(std::strtod(words[2].c_str(), nullptr));
@@ -79,7 +79,7 @@ bool EffectsCommand(Engine& engine, const ScriptRunner::Arguments& words, std::s
         return true;
     }
     if (verb == "levelcomplete") {
-        LevelCompleteExplosion* explosion = LevelCompleteExplosion::Instance();
+        LevelCompleteExplosion* explosion = LevelCompleteExplosion::Find();
         if (!explosion) return (error = "no LevelCompleteExplosion in the loaded scenes", false);
         explosion->PlayEffect();
         return true;

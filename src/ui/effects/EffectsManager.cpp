@@ -63,8 +63,8 @@ struct EffectsManager::Burst {
 };
 
 void EffectsManager::Initialize() {
-    if (!m_moneyIcon && UIManager::HasInstance() && UIManager::Instance()->energyCoffeePS)
-        m_moneyIcon = UIManager::Instance()->energyCoffeePS->GetComponent<UiRect>();
+    if (!m_moneyIcon && UIManager::HasInstance() && UIManager::Get().energyCoffeePS)
+        m_moneyIcon = UIManager::Get().energyCoffeePS->GetComponent<UiRect>();
     Camera* camera = Camera::Main(Engine::Current());
     if (!camera || !m_moneyIcon) return;
     Rect icon = m_moneyIcon->CanvasRect();

@@ -15,7 +15,7 @@ void Turn(SceneObject* limb, glm::vec3 degrees) {
 
 SceneObject* LevelWoman() {
     if (!LevelManager::HasInstance()) return nullptr;
-    Level* level = LevelManager::Instance()->currentLevel;
+    Level* level = LevelManager::Get().currentLevel;
     if (!level || !level->womanAnimationController || level->womanAnimationController->IsDestroyed()) return nullptr;
     return &level->womanAnimationController->sceneObject();
 }

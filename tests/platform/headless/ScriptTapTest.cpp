@@ -61,6 +61,6 @@ TEST_P(ScriptTap, PressesOnlyWhatAFingerCouldReach) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScriptTap, ::testing::ValuesIn(kTapCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_P(SwipeStrokeTest, RaisesTheGestureOfTheStrokeOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Strokes, SwipeStrokeTest, ::testing::ValuesIn(kStrokes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SwipeManager, AFingerSwipesOnlyOncePerTouchDown) {
     SwipeFixture fixture;
