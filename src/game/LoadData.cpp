@@ -19,32 +19,30 @@ double ParseMoney(const std::string& text) {
     // "inf", "nan" and "1e400" parse, but no amount of play reaches them.
     return MainData::SaneMoney(value, "The saved money");
 }
-
-// A stored index outside 0..max is damage, not progress: clamp it where it
-// enters, so nothing downstream counts past the edge of int.
-int LoadIndex(const std::string& key, int max) {
-    const int stored = LoadData::LoadStat(key, 0, 0);
-    const int index = std::clamp(stored, 0, max);
-    if (index != stored)
-        Log::Error("The saved " + key + " " + std::to_string(stored) + " is out of range; reading it as " +
-                   std::to_string(index));
-    return index;
-}
 }  // namespace
 
 void LoadData::Initialize() {
     MainData* data = &MainData::Get();
-    data->currentLevel = LoadIndex(SaveKeys::currentLevel, MainData::kMaxLevel);
-    data->currentWeek = LoadIndex(SaveKeys::currentWeek, MainData::kMaxLevel / 3);
-    data->currentMotherMood = LoadStat(SaveKeys::motherMood, data->currentMotherMood, MainData::kStatStart);
-    data->currentBabyHealth = LoadStat(SaveKeys::babyHealth, data->currentBabyHealth, MainData::kStatStart);
-    data->currentMorality = LoadStat(SaveKeys::morality, data->currentMorality, MainData::kStatStart);
+    data->currentLevel = LoadInRange(SaveKeys::currentLevel, 0, 0, MainData::kMaxLevel);
+    data->currentWeek = LoadInRange(SaveKeys::currentWeek, 0, 0, MainData::kMaxLevel / 3);
+    data->currentMotherMood = MainData::LoadStatValue(SaveKeys::motherMood);
+    data->currentBabyHealth = MainData::LoadStatValue(SaveKeys::babyHealth);
+    data->currentMorality = MainData::LoadStatValue(SaveKeys::morality);
     data->babyName = LoadStat(SaveKeys::babyName, data->babyName, "");
     data->babyGender = LoadStat(SaveKeys::babyGender, data->babyGender, -1);
 }
 
 int LoadData::LoadStat(const std::string& key, int, int defaultValue) {
     return Store().HasKey(key) ? Store().GetInt(key, defaultValue) : defaultValue;
+}
+
+int LoadData::LoadInRange(const std::string& key, int defaultValue, int min, int max) {
+    const int stored = LoadStat(key, defaultValue, defaultValue);
+    const int value = std::clamp(stored, min, max);
+    if (value != stored)
+        Log::Error("The saved " + key + " " + std::to_string(stored) + " is out of range; reading it as " +
+                   std::to_string(value));
+    return value;
 }
 
 std::string LoadData::LoadStat(const std::string& key, const std::string&, const std::string& defaultValue) {

@@ -50,6 +50,10 @@ double MainData::SaneMoney(double amount, const std::string& what) {
     return bounded;
 }
 
+int MainData::LoadStatValue(const std::string& key) {
+    return LoadData::LoadInRange(key, kStatStart, kStatMin, kStatMax);
+}
+
 void MainData::AddMoney(int value, float multi, bool isAnimNeed, bool isReward) {
     Log("AddMoney " + std::to_string(value) + ", mul " + Utility::DoubleText(multi) + ", _isAnimNeed " +
         (isAnimNeed ? "True" : "False") + ", _isReward " + (isReward ? "True" : "False") + ", AB:" +
@@ -128,9 +132,9 @@ void MainData::SaveLevelStats() {
 
 void MainData::LoadLevelStats() {
     Log("LoadLevelStats");
-    currentMotherMood = Store().GetInt(SaveKeys::levelWeekMotherMood, kStatStart);
-    currentBabyHealth = Store().GetInt(SaveKeys::levelWeekBabyHealth, kStatStart);
-    currentMorality = Store().GetInt(SaveKeys::levelWeekMorality, kStatStart);
+    currentMotherMood = LoadStatValue(SaveKeys::levelWeekMotherMood);
+    currentBabyHealth = LoadStatValue(SaveKeys::levelWeekBabyHealth);
+    currentMorality = LoadStatValue(SaveKeys::levelWeekMorality);
     ShowStatsReset(*this);
 }
 
@@ -143,9 +147,9 @@ void MainData::SaveWeekStats() {
 
 void MainData::LoadWeekStats() {
     Log("LoadWeekStats");
-    currentMotherMood = Store().GetInt(SaveKeys::beginWeekMotherMood, kStatStart);
-    currentBabyHealth = Store().GetInt(SaveKeys::beginWeekBabyHealth, kStatStart);
-    currentMorality = Store().GetInt(SaveKeys::beginWeekMorality, kStatStart);
+    currentMotherMood = LoadStatValue(SaveKeys::beginWeekMotherMood);
+    currentBabyHealth = LoadStatValue(SaveKeys::beginWeekBabyHealth);
+    currentMorality = LoadStatValue(SaveKeys::beginWeekMorality);
     PublishMoney();
     ShowStatsReset(*this);
 }

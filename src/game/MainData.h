@@ -23,6 +23,8 @@ public:
     static constexpr int kMaxLevel = 999999;
     // The amount within the bound (NaN reads as 0); logs what it changed.
     static double SaneMoney(double amount, const std::string& what);
+    // A saved stat, 100 when absent, clamped to kStatMin..kStatMax.
+    static int LoadStatValue(const std::string& key);
 
     bool isDebug = false;
     double money = 0;

@@ -7,6 +7,7 @@
 #include "game/DLog.h"
 #include "game/GameManager.h"
 #include "game/LevelData.h"
+#include "game/LoadData.h"
 #include "game/MainData.h"
 #include "platform/widgets/Animator.h"
 #include "platform/widgets/Button.h"
@@ -125,7 +126,7 @@ void UIManager::ProgressBarInit(bool isLoad) {
     LogName("ProgressBarInit");
     for (SceneObject* marker : progressLevels) marker->SetActive(false);
     if (isLoad) {
-        progressCounter = Store().GetInt(SaveKeys::progressCounter, 0);
+        progressCounter = LoadData::LoadInRange(SaveKeys::progressCounter, 0, 0, static_cast<int>(progressLevels.size()));
     } else {
         progressCounter = 0;
         Store().SetInt(SaveKeys::progressCounter, 0);

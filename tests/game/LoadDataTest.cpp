@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "game/MainData.h"
+#include "ui/UIManager.h"
 #include "support/SavedGame.h"
 
 namespace {
@@ -31,6 +32,11 @@ const HostileSave kHostileSaves[] = {
     {"LevelAtTheEdgeOfInt", {{"currentLevel", INT_MAX}}, "currentLevel", MainData::kMaxLevel, "currentLevel 2147483647"},
     {"WeekAtTheEdgeOfInt", {{"currentWeek", INT_MAX}}, "currentWeek", MainData::kMaxLevel / 3, "currentWeek 2147483647"},
     {"NegativeLevel", {{"currentLevel", INT_MIN}}, "currentLevel", 0, "is out of range"},
+    // Day 5 is not the first of its week, so it plays the stats saved with the day.
+    {"AStatPastItsBar", {{"currentLevel", 4}, {"levelWeekMotherMood", INT_MAX}}, "motherMood", MainData::kStatMax,
+     "levelWeekMotherMood 2147483647"},
+    {"ANegativeStat", {{"currentLevel", 4}, {"levelWeekBabyHealth", INT_MIN}}, "babyHealth", MainData::kStatMin,
+     "is out of range"},
 };
 
 class HostileSaveTest : public ::testing::TestWithParam<HostileSave> {};
@@ -51,6 +57,22 @@ TEST_P(HostileSaveTest, TheGameStartsOnASaneValue) {
 
 INSTANTIATE_TEST_SUITE_P(Saves, HostileSaveTest, ::testing::ValuesIn(kHostileSaves),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The week bar's count of answered days indexes its markers: a saved count
+// outside them once read before the first marker when the player answered.
+class WeekMarkerCountTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(WeekMarkerCountTest, AnsweringLightsAMarkerWithinTheBar) {
+    SavedGame game({{"currentLevel", 4}, {"progressCounter", GetParam()}});
+    std::string error;
+    ASSERT_TRUE(game.Run("wait 4", error) && game.Run("tap Option1Button", error)) << error << game.Log();
+    const int counter = UIManager::Get().progressCount();
+    EXPECT_GE(counter, 1);
+    EXPECT_LE(counter, 3);
+    EXPECT_TRUE(game.Logged("progressCounter")) << game.Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, WeekMarkerCountTest, ::testing::Values(INT_MIN, -1, 4, INT_MAX));
 
 // Event logs of another shape are read around, not thrown out of.
 TEST(LoadDataTest, TheGameStartsOverEventLogsOfAnotherShape) {
