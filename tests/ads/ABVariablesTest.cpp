@@ -178,7 +178,7 @@ TEST(RemoteConfigTest, AMissingFileKeepsTheDefaults) {
     AdsFixture ads(From((dir.path() / "absent.json").string()));
     WaitForRemoteValues(ads);
     EXPECT_FALSE(ads.myAds->isVariablesSet);
-    EXPECT_TRUE(ads.test.Logged("the file cannot be read"));
+    EXPECT_TRUE(ads.test.Logged("there is no such file"));
     EXPECT_EQ(AllOf(MyAdsSDK::ABValues()), kDefaults);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <cmath>
 #include <fstream>
@@ -82,6 +84,18 @@ TEST(LoadDataTest, TheGameStartsOverEventLogsOfAnotherShape) {
     });
     EXPECT_EQ(game.State()["activeScene"], "Main1") << game.Log();
     EXPECT_EQ(game.State()["currentLevel"], 4);
+}
+
+// A FIFO at an event log once blocked every start; an endless device there
+// filled the memory.
+TEST(LoadDataTest, TheGameStartsWhenTheEventLogsAreNotFiles) {
+    SavedGame game({{"currentLevel", 4}}, [](const std::filesystem::path& dir) {
+        ASSERT_EQ(mkfifo((dir / "attribution.jsonl").c_str(), 0600), 0);
+        std::filesystem::create_symlink("/dev/zero", dir / "analytics.jsonl");
+    });
+    EXPECT_EQ(game.State()["activeScene"], "Main1") << game.Log();
+    EXPECT_EQ(game.State()["currentLevel"], 4);
+    EXPECT_TRUE(game.Logged("Cannot read the attribution file")) << game.Log();
 }
 
 // A stat of INT_MAX stored behind the game's back, then a change at the edge:

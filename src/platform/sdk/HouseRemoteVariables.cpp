@@ -1,11 +1,10 @@
 #include "platform/sdk/HouseRemoteVariables.h"
 
 #include <cctype>
-#include <filesystem>
-#include <fstream>
 #include <vector>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/BoundedFile.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/WebClient.h"
@@ -75,18 +74,10 @@ void HouseRemoteVariables::Fail(const std::string& why) const {
 }
 
 void HouseRemoteVariables::ReadFile() {
-    // A FIFO or a device would block the main thread or never end.
-    std::error_code ec;
-    const auto status = std::filesystem::status(options_.source, ec);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return Fail("not a regular file");
-    std::ifstream file(options_.source, std::ios::binary);
-    if (!file) return Fail("the file cannot be read");
-    std::string text;
-    text.resize(options_.maxBytes + 1);
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    if (text.size() > options_.maxBytes) return Fail("the file is larger than " + std::to_string(options_.maxBytes) + " bytes");
-    if (Accept(text)) variablesUpdated.Invoke();
+    BoundedFile::Read file = BoundedFile::ReadAtMost(options_.source, options_.maxBytes);
+    if (!file.ok) return Fail(file.error);
+    if (file.truncated) return Fail("the file is larger than " + std::to_string(options_.maxBytes) + " bytes");
+    if (Accept(file.text)) variablesUpdated.Invoke();
 }
 
 void HouseRemoteVariables::FinishRequest() {
