@@ -11,6 +11,7 @@
 #include "game/StoryDatabase.h"
 #include "localization/LocalizationInstall.h"
 #include "platform/engine/Backends.h"
+#include "platform/engine/BoundedFile.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/store/MemoryPreferenceStore.h"
@@ -35,6 +36,11 @@ GameApp::~GameApp() {
 
 void GameApp::InstallLogFile() {
     if (!options_.logFile) return;
+    // Opening a FIFO to write waits for a reader, which would hang the start.
+    if (!BoundedFile::MayWrite(*options_.logFile)) {
+        Log::Error("Cannot write the log file " + options_.logFile->string() + ": not a regular file");
+        return;
+    }
     auto file = std::make_shared<std::ofstream>(*options_.logFile, std::ios::app);
     if (!*file) {
         Log::Error("Cannot write the log file " + options_.logFile->string());
