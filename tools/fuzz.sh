@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_EACH="${1:-60}"
-TARGETS=(story templates scenes texts script remote store)
+TARGETS=(story templates scenes texts script remote store records)
 BUILD=build/fuzz
 WORK="$BUILD/work"
 
@@ -37,27 +37,39 @@ save="$WORK/save"
 rm -rf "$save"
 "$BUILD/tendrell" --headless --content assets --data-dir "$save" --script tests/scripts/loading.txt >/dev/null 2>&1 || true
 seed store "$save"/preferences.db "$save"/preferences.backup.db
+seed records "$save"/analytics.jsonl
+printf '{"event":"level_achieved_1","t":1}\n{"thirdPartySharing":false,"t":2}\n' >"$WORK/seeds/records/attribution.jsonl"
+printf '{"forgotten":true,"t":3}\n' >"$WORK/seeds/records/forgotten.jsonl"
 
 mkdir -p "$WORK/logs"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export TENDRELL_ASSETS="$PWD/assets"
-pids=()
-for target in "${TARGETS[@]}"; do
-  corpus="$WORK/corpus/$target"
-  findings="$BUILD/findings/$target"
+# FUZZ_PARALLEL targets run at a time (default: all of them), so a shared
+# machine can give the fuzzers fewer cores at the price of a longer run.
+PARALLEL="${FUZZ_PARALLEL:-${#TARGETS[@]}}"
+status=0
+run() {  # run TARGET: in the background, its pid in $!
+  local target="$1" corpus="$WORK/corpus/$1" findings="$BUILD/findings/$1"
   mkdir -p "$corpus" "$findings"
   "$BUILD/fuzz/fuzz_$target" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 \
     -max_len=65536 -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$WORK/seeds/$target" \
     >"$WORK/logs/$target.log" 2>&1 &
-  pids+=($!)
-done
-status=0
-for i in "${!TARGETS[@]}"; do
-  target="${TARGETS[$i]}"
-  if wait "${pids[$i]}"; then result=ok; else result=FINDING; status=1; fi
-  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$WORK/logs/$target.log" | grep -o '[0-9]*$' || echo "?")
-  printf '%-10s %-8s %s runs in %s s\n' "$target" "$result" "$runs" "$SECONDS_EACH"
+}
+report() {  # report TARGET PID
+  local result=ok runs
+  wait "$2" || { result=FINDING; status=1; }
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$WORK/logs/$1.log" | grep -o '[0-9]*$' || echo "?")
+  printf '%-10s %-8s %s runs in %s s\n' "$1" "$result" "$runs" "$SECONDS_EACH"
+}
+for ((first = 0; first < ${#TARGETS[@]}; first += PARALLEL)); do
+  batch=("${TARGETS[@]:first:PARALLEL}")
+  pids=()
+  for target in "${batch[@]}"; do
+    run "$target"
+    pids+=($!)
+  done
+  for i in "${!batch[@]}"; do report "${batch[$i]}" "${pids[$i]}"; done
 done
 [ "$status" -eq 0 ] || echo "findings and logs: $BUILD/findings/, $WORK/logs/"
 exit "$status"
