@@ -2,6 +2,7 @@
 #include "game/SaveKeys.h"
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 
 #include "game/DLog.h"
@@ -126,7 +127,8 @@ void UIManager::ProgressBarInit(bool isLoad) {
     LogName("ProgressBarInit");
     for (SceneObject* marker : progressLevels) marker->SetActive(false);
     if (isLoad) {
-        progressCounter = LoadData::LoadInRange(SaveKeys::progressCounter, 0, 0, static_cast<int>(progressLevels.size()));
+        // A count past the markers lights them all; a negative one is damage.
+        progressCounter = LoadData::LoadInRange(SaveKeys::progressCounter, 0, 0, INT_MAX);
     } else {
         progressCounter = 0;
         Store().SetInt(SaveKeys::progressCounter, 0);
