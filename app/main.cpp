@@ -38,16 +38,21 @@ int RunHeadless(GameApp& app) {
 }
 
 // A script beside the window runs one line per frame; "wait N" lets N real
-// seconds of play pass first.
+// seconds of play pass first. A tap that cannot land yet (its panel is still
+// sliding in) is tried again on the next frames for a second, as a player
+// waits for the button.
 class WindowScript {
 public:
     WindowScript(ScriptRunner& runner, Engine& engine, std::unique_ptr<std::istream> lines)
-        : runner_(runner), engine_(engine), lines_(std::move(lines)) {}
+        : runner_(runner), engine_(engine), lines_(std::move(lines)) {
+        runner_.SetSettlesMotion(false);
+    }
 
     bool failed() const { return failed_; }
 
     void RunNextLine() {
         if (!lines_ || engine_.clock().unscaledTime() < waitUntil_) return;
+        if (!retrying_.empty()) return RetryTap();
         std::string line;
         const ScriptRunner::LineRead read = ScriptRunner::ReadLine(*lines_, line);
         if (read == ScriptRunner::LineRead::End) {
@@ -65,19 +70,38 @@ public:
             return;
         }
         std::string error;
-        if (!runner_.RunLine(line, error)) Fail(error);
+        if (runner_.RunLine(line, error)) return;
+        if (verb == "tap") {
+            retrying_ = line;
+            retryUntil_ = engine_.clock().unscaledTime() + kTapPatienceSeconds;
+            return;
+        }
+        Fail(error);
     }
 
+private:
+    static constexpr double kTapPatienceSeconds = 1.0;
+
+    void RetryTap() {
+        std::string error;
+        if (runner_.RunLine(retrying_, error)) {
+            retrying_.clear();
+            return;
+        }
+        if (engine_.clock().unscaledTime() >= retryUntil_) Fail(error);
+    }
     void Fail(const std::string& error) {
         std::cerr << "script line " << lineNumber_ << ": " << error << "\n";
         failed_ = true;
         lines_.reset();
+        retrying_.clear();
     }
 
-private:
     ScriptRunner& runner_;
     Engine& engine_;
     std::unique_ptr<std::istream> lines_;
+    std::string retrying_;  // a tap waiting for its button
+    double retryUntil_ = 0;
     double waitUntil_ = 0;
     int lineNumber_ = 0;
     bool failed_ = false;

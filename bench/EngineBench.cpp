@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "game/CoroutineActions.h"
-#include "game/Utility.h"
+#include "game/base/CoroutineActions.h"
+#include "game/base/Utility.h"
 #include "platform/desktop/DesktopDeviceInfo.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
-#include "game/SaveKeys.h"
+#include "game/base/SaveKeys.h"
 #include "platform/store/SqlitePreferenceStore.h"
 
 namespace {

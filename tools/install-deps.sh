@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tendrell needs to build, run and test.
 # Fast when everything is already there: it only calls apt-get for missing packages.
+# With --peers it also installs what bench/peers.sh compares the game with.
 set -euo pipefail
 
 PACKAGES=(
@@ -12,6 +13,9 @@ PACKAGES=(
   fonts-dejavu-core fonts-noto-cjk
   clang libclang-rt-14-dev
 )
+if [ "${1:-}" = "--peers" ]; then
+  PACKAGES+=(xvfb time love godot3)
+fi
 
 missing=()
 for package in "${PACKAGES[@]}"; do

@@ -1,7 +1,7 @@
 #include "ads/AdsManager.h"
 
 #include "ads/MyAdsSDK.h"
-#include "game/DLog.h"
+#include "game/base/DLog.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "services/MyAnalytics.h"
@@ -36,7 +36,6 @@ void AdsManager::ShowRewardAds(std::function<void()> callback) {
     if (sdk.aBVariables.ad_reward == 0) return;
     sdk.callbackOnRewarded = std::move(callback);
     if (!sdk.IsRewardedAdReady()) return;
-    Engine::Current().clock().clockSpeed = 0.0f;
     sdk.ShowRewardedAd();
 }
 

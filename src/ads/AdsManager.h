@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ads/ads_types.h"
-#include "game/Manager.h"
+#include "game/base/Manager.h"
 
 class MyAdsSDK;
 

@@ -1,7 +1,7 @@
 #include "ads/MyAdsSDK.h"
 
-#include "game/CoroutineActions.h"
-#include "game/DLog.h"
+#include "game/base/CoroutineActions.h"
+#include "game/base/DLog.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -9,6 +9,9 @@
 #include "services/MyAnalytics.h"
 
 namespace {
+// The game clock stands still while a video plays: paused here when it is
+// shown and resumed by whichever way it ends.
+void PauseClock() { Engine::Current().clock().clockSpeed = 0.0f; }
 void ResumeClock() { Engine::Current().clock().clockSpeed = 1.0f; }
 }  // namespace
 
@@ -91,7 +94,9 @@ void MyAdsSDK::SetGDPR(bool isSign) {
 bool MyAdsSDK::IsRewardedAdReady() const { return sdk_ && sdk_->IsRewardedAdReady(rewardedAdUnitId); }
 
 void MyAdsSDK::ShowRewardedAd() {
-    if (sdk_) sdk_->ShowRewardedAd(rewardedAdUnitId);
+    if (!sdk_) return;
+    PauseClock();
+    sdk_->ShowRewardedAd(rewardedAdUnitId);
 }
 
 void MyAdsSDK::OnRewardedAdLoadedEvent(const std::string&) { Debug("OnRewardedAdLoadedEvent"); }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ads/ads_types.h"
-#include "game/Manager.h"
+#include "game/base/Manager.h"
 
 class AdMediationSdk;
 

@@ -1,6 +1,6 @@
 #include "game/CollectorScript.h"
 
-#include "game/DLog.h"
+#include "game/base/DLog.h"
 
 void CollectorScript::Initialize() {
     m_debug.RegisterAuto(*this);

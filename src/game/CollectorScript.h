@@ -4,8 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/DLogValue.h"
-#include "game/Manager.h"
+#include "game/base/DLogValue.h"
+#include "game/base/Manager.h"
 
 // The registry of scene objects by name that layout tools look names up in.
 // It is built while loading and destroyed once the game scene is up.

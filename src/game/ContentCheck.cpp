@@ -8,8 +8,9 @@
 
 #include "game/Level.h"
 #include "game/StoryDatabase.h"
+#include "game/StoryRules.h"
 #include "game/WorkLevels.h"
-#include "game/game_types.h"
+#include "game/base/game_types.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/sdk/HouseAdsSdk.h"
@@ -51,9 +52,10 @@ void ContentCheck::CheckRecords(Report& report) {
             CheckList(at, "newResultPersonNameTexts", option.newResultPersonNameTexts, false, errors);
         }
     }
+    StoryRules::CheckTexts(story->records(), report.errors);
 }
 
-void ContentCheck::CheckChain(const std::string& start, const std::string& where, Report& report) {
+void ContentCheck::CheckChain(const std::string& start, int offeringIndex, const std::string& where, Report& report) {
     TemplateLibrary& templates = Engine::Current().templates();
     std::set<std::string> seen;
     std::string current = start;
@@ -77,6 +79,7 @@ void ContentCheck::CheckChain(const std::string& start, const std::string& where
         if (!level->isBonusLevel) return;
         // A bonus level without its talk never asks its question: the chain would stop there.
         if (!level->levelData) report.errors.push_back(source->file + ": levelData: not set");
+        StoryRules::CheckBonusLevel(*level, offeringIndex, source->file, report.errors);
         if (level->nextLevel.empty()) {
             report.errors.push_back(source->file + ": nextLevel: a bonus level needs the level played next");
             return;
@@ -122,11 +125,12 @@ void ContentCheck::CheckLevels(Report& report) {
             continue;
         }
         if (!level->levelData) report.errors.push_back(source->file + ": levelData: not set");
+        StoryRules::CheckDay(*level, static_cast<int>(slot), source->file, report.errors);
         if (level->isSpecialBonusOnEnd) {
             if (level->nextLevel.empty())
                 report.errors.push_back(source->file + ": nextLevel: a level with isSpecialBonusOnEnd needs the bonus level to start");
             else if (checked.insert(level->nextLevel).second)
-                CheckChain(level->nextLevel, source->file, report);
+                CheckChain(level->nextLevel, static_cast<int>(slot), source->file, report);
         }
     }
     if (list->levels.size() < 197)
@@ -180,7 +184,8 @@ ContentCheck::Report ContentCheck::Run(const std::vector<ExtraCheck>& extraCheck
 
 int ContentCheck::PrintAndExitCode(const Report& report) {
     for (const std::string& error : report.errors) std::cout << "error: " << error << "\n";
-    std::cout << report.authoredDays << " days authored, " << report.repeatedDays << " slots repeat authored days, "
-              << report.errors.size() << " errors\n";
+    // Slots past the written days repeat them until their own days are written.
+    std::cout << report.authoredDays << " days written, " << report.repeatedDays
+              << " slots repeat written days until theirs are written, " << report.errors.size() << " errors\n";
     return report.errors.empty() ? 0 : 1;
 }

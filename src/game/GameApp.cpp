@@ -1,10 +1,12 @@
 #include "game/GameApp.h"
 
 #include <fstream>
+#include <iostream>
 
 #include "ads/AdsInstall.h"
 #include "game/GameScript.h"
-#include "game/GameTypes.h"
+#include "game/GameInstall.h"
+#include "ui/camera/CameraInstall.h"
 #include "game/MainData.h"
 #include "services/MyAnalytics.h"
 #include "game/LevelData.h"
@@ -14,10 +16,11 @@
 #include "platform/engine/BoundedFile.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/store/MemoryPreferenceStore.h"
-#include "platform/headless/ScriptRunner.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/StartupTrace.h"
+#include "platform/headless/ScriptRunner.h"
 #include "platform/scene3d/RenderTypes.h"
+#include "platform/store/MemoryPreferenceStore.h"
 #include "platform/widgets/WidgetTypes.h"
 #include "services/ServicesInstall.h"
 #include "ui/SaveWarning.h"
@@ -61,10 +64,10 @@ void GameApp::CreateEngine(std::unique_ptr<PreferenceStore> preferences) {
     services.device = backends_.CreateDevice(options_);
     services.seed = options_.seed;
     engine_ = std::make_unique<Engine>(std::move(services));
+    if (trace_) engine_->Provide(std::move(trace_));
     engine_->Provide(StoryDatabase::Load(options_.contentDirectory));
     RegisterWidgetTypes(engine_->registry());
     RegisterRenderTypes(engine_->registry());
-    RegisterGameTypes(engine_->registry());
     backends_.Install(*this);
     // Fonts follow the language the texts are shown in.
     if (Renderer* renderer = engine_->renderer()) renderer->SetLanguageIndexSource(LevelData::LanguageIndex);
@@ -73,23 +76,54 @@ void GameApp::CreateEngine(std::unique_ptr<PreferenceStore> preferences) {
     InstallServices(*this);
     InstallAudio(*this);
     InstallAds(*this);
+    InstallGame(*this);
+    InstallCamera(*this);
     InstallUi(*this);
-    InstallGameScript(*this);
     // Every analytics event carries the player's week, level and progression.
     MyAnalytics::SetStandardParametersSource(
         [] { return MainData::HasInstance() ? MainData::GetStandartParameters() : AnalyticsParameters{}; });
 }
 
 bool GameApp::Start() {
+    if (options_.traceStartup) {
+        trace_ = std::make_unique<StartupTrace>(std::cerr);
+        trace_->Mark("program loaded");
+    }
     InstallLogFile();
     std::error_code error;
     std::filesystem::create_directories(options_.dataDirectory, error);
     if (error) Log::Error("Cannot create the data directory " + options_.dataDirectory.string() + ": " + error.message());
-    CreateEngine(backends_.OpenPreferences(options_.dataDirectory));
+    auto store = backends_.OpenPreferences(options_.dataDirectory);
+    if (trace_) trace_->Mark("saves opened");
+    CreateEngine(std::move(store));
+    StartupTrace* trace = engine_->Service<StartupTrace>();
+    if (trace) trace->Mark("engine and subsystems");
     Scene* loading = engine_->LoadScene("Loading");
     engine_->SetActiveScene(loading);
     SaveWarning::ShowIfNotSaving(*engine_);
+    if (trace) {
+        trace->Mark("loading scene");
+        TraceScenes();
+    }
     return true;
+}
+
+void GameApp::TraceScenes() {
+    // The game scene loads behind the loading screen, which then closes.
+    auto gameLoaded = std::make_shared<bool>(false);
+    auto revealed = std::make_shared<bool>(false);
+    Engine& engine = *engine_;
+    engine.AddFrameHook([&engine, gameLoaded, revealed] {
+        auto* trace = engine.Service<StartupTrace>();
+        if (!*gameLoaded && engine.FindScene("Main1")) {
+            *gameLoaded = true;
+            trace->Mark("game scene loaded behind the loading screen");
+        }
+        if (*gameLoaded && !*revealed && !engine.FindScene("Loading")) {
+            *revealed = true;
+            trace->Mark("loading screen closed, play revealed");
+        }
+    });
 }
 
 void GameApp::OpenContentOnly() {

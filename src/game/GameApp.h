@@ -13,6 +13,7 @@ class Backends;
 class Engine;
 class PreferenceStore;
 class ScriptRunner;
+class StartupTrace;
 
 // Puts the game together: the engine with the platform's services, the
 // component types, the scenes, and the script commands of every subsystem.
@@ -43,11 +44,13 @@ public:
 private:
     void InstallLogFile();
     void CreateEngine(std::unique_ptr<PreferenceStore> preferences);
+    void TraceScenes();
 
     LaunchOptions options_;
     Backends& backends_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<ScriptRunner> runner_;
+    std::unique_ptr<StartupTrace> trace_;  // until the engine takes it
     std::vector<std::function<void(ScriptRunner&)>> scriptInstallers_;
     std::vector<ContentCheck::ExtraCheck> contentChecks_;
     bool shutdown_ = false;

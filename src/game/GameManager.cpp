@@ -1,15 +1,15 @@
 #include "game/GameManager.h"
-#include "game/Utility.h"
-#include "game/SaveKeys.h"
+#include "game/base/Utility.h"
+#include "game/base/SaveKeys.h"
 
 #include <algorithm>
 #include <climits>
 
 #include "ads/AdsManager.h"
 #include "ads/MyAdsSDK.h"
-#include "game/CacheUtil.h"
-#include "game/CoroutineActions.h"
-#include "game/DLog.h"
+#include "game/base/CacheUtil.h"
+#include "game/base/CoroutineActions.h"
+#include "game/base/DLog.h"
 #include "game/LevelManager.h"
 #include "game/MainData.h"
 #include "services/MyAnalytics.h"
@@ -32,14 +32,14 @@ LevelManager& Levels() { return LevelManager::Get(); }
 
 }  // namespace
 
-bool GameManager::IsInitialized() { return isInitialized_ && initializedGeneration_ == Engine::Generation(); }
+bool GameManager::IsInitialized() { return isInitialized_.Get(); }
 
 GameManager* GameManager::Instance() {
     if (!IsInitialized()) Init();
     return HasInstance() ? Manager::Instance() : nullptr;
 }
 
-void GameManager::Created() { IsExitingGame = false; }
+void GameManager::Created() { IsExitingGame.Get() = false; }
 
 void GameManager::Log(const std::string& text) const {
     if (isDebug) DLog::DPrintAutoColor(text, DLog::blue);
@@ -48,8 +48,7 @@ void GameManager::Log(const std::string& text) const {
 void GameManager::Initialize() {
     windowsToShow.clear();
     isDebug = false;
-    isInitialized_ = true;
-    initializedGeneration_ = Engine::Generation();
+    isInitialized_.Get() = true;
     isVibration = Store().GetInt(SaveKeys::isVibration, 1) == 1;
     isSoundOn = Store().GetInt(SaveKeys::isSoundOn, 1) == 1;
     // Every haptic pulse of the game follows this switch.
@@ -104,9 +103,7 @@ void GameManager::OnClick_Option(int optionNum) {
     }
     const LevelOptionData& option = level->levelData->options[index];
     UIManager& hud = Hud();
-    hud.resultText->text = Data().WithBabyName(option.ResultText());
-    std::string speaker = option.ResultPersonNameText();
-    hud.resultNameText->text = speaker.empty() ? Data().mainPersonName() : speaker;
+    hud.SetResult(option.ResultPersonNameText(), Data().WithBabyName(option.ResultText()));
     lastOptionNum_ = index;
     Data().AddMoney(option.optionChangeMoneyValue, 1, true, false);
     ApplyStatChanges(+1);
@@ -245,7 +242,7 @@ void GameManager::StartSpecialLevel(const std::string& levelTemplate) {
 }
 
 void GameManager::RestartLevel(std::function<void()> callback) {
-    AdsManager::ShowRewardAds([this, callback = std::move(callback)] {
+    AdsManager::ShowRewardAds(alive_.Guard([this, callback = std::move(callback)] {
         if (callback) callback();
         ApplyStatChanges(-1);
         const Level* level = Levels().currentLevel;
@@ -253,16 +250,16 @@ void GameManager::RestartLevel(std::function<void()> callback) {
             Data().AddMoney(-level->levelData->options[lastOptionNum_].optionChangeMoneyValue, 1, true, false);
         Hud().ProgressBarUpdateMinus();
         Levels().CreateLevel(Data().currentLevel);
-    });
+    }));
 }
 
 void GameManager::SkipLevel(std::function<void()> callback) {
-    AdsManager::ShowRewardAds([this, callback = std::move(callback)] {
+    AdsManager::ShowRewardAds(alive_.Guard([this, callback = std::move(callback)] {
         if (callback) callback();
         Data().ResetStats();
         AdsManager::LogRewardComplete(PlacementTypes::level_skip, std::nullopt);
         OnClick_EndOfTalk();
-    });
+    }));
 }
 
 void GameManager::RestartWeek() {

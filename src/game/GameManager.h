@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "game/Manager.h"
-#include "game/game_types.h"
+#include "game/base/AliveToken.h"
+#include "platform/engine/EngineStatic.h"
+#include "game/base/Manager.h"
+#include "game/base/game_types.h"
 
 // The spine of the game: starts play, applies answers, queues and shows the
 // windows at the end of each talk, then moves to the next day or into a chain
@@ -13,7 +15,7 @@
 class GameManager : public Manager<GameManager, SingletonKind::Standard> {
     TENDRELL_COMPONENT(GameManager)
 public:
-    static inline bool IsExitingGame = false;
+    static inline EngineStatic<bool> IsExitingGame;
     bool isDebug = false;
     bool isVibration = true;
     bool isSoundOn = true;
@@ -48,7 +50,7 @@ public:
 
 protected:
     void OnFirstFrame() override { StartGame(); }
-    void OnQuit() override { IsExitingGame = true; }
+    void OnQuit() override { IsExitingGame.Get() = true; }
     void Created() override;
 
 private:
@@ -62,7 +64,7 @@ private:
     bool showingWindows_ = false;
     int bonusCounter_ = 0;
     bool isBonusLevels_ = false;
+    AliveToken alive_;  // reward callbacks of the videos it asks for
     static bool IsInitialized();
-    static inline bool isInitialized_ = false;
-    static inline std::uint64_t initializedGeneration_ = 0;
+    static inline EngineStatic<bool> isInitialized_;
 };

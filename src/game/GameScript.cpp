@@ -7,7 +7,7 @@
 #include "game/LevelManager.h"
 #include "game/MainData.h"
 #include "platform/engine/Engine.h"
-#include "game/SaveKeys.h"
+#include "game/base/SaveKeys.h"
 #include "platform/headless/ScriptRunner.h"
 
 using Json = nlohmann::json;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Manager.h"
+#include "game/base/Manager.h"
 
 class LocalizationStaticText;
 class SettingsPanel;

@@ -1,6 +1,6 @@
 #include "game/Level.h"
 
-#include "game/CoroutineActions.h"
+#include "game/base/CoroutineActions.h"
 #include "game/GameManager.h"
 #include "game/LevelManager.h"
 #include "game/MainData.h"
@@ -12,10 +12,6 @@
 #include "wardrobe/TummyManager.h"
 
 namespace {
-std::string PersonOrHeroine(const std::string& name) {
-    return name.empty() ? MainData::Get().mainPersonName() : name;
-}
-
 // Bones are the descendants of the heroine's "Skeleton" object.
 void PrefixBones(SceneObject& object) {
     for (auto& child : object.children()) {
@@ -80,15 +76,13 @@ void Level::StartLevel() {
     int level = LevelManager::Get().levelsCreated();
     auto stillPlayed = [level] { return LevelManager::Get().levelsCreated() == level; };
     if (dialog) {
-        hud->dialogText->text = data.DialogText();
-        hud->dialogNameText->text = PersonOrHeroine(data.DialogPersonNameText());
+        hud->SetDialog(data.DialogPersonNameText(), data.DialogText());
         CoroutineActions::ExecuteAction(questionStartDelay - 3, [stillPlayed] {
             if (stillPlayed()) UIManager::Get().ShowDialogPanel();
         });
     }
     if (thought) {
-        hud->thoughtText->text = data.ThoughtText();
-        hud->thoughtNameText->text = PersonOrHeroine(data.ThoughtPersonNameText());
+        hud->SetThought(data.ThoughtPersonNameText(), data.ThoughtText());
         CoroutineActions::ExecuteAction(questionStartDelay - 3, [stillPlayed] {
             if (stillPlayed()) UIManager::Get().ShowThoughtPanel();
         });

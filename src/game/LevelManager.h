@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/Level.h"
-#include "game/Manager.h"
+#include "game/base/Manager.h"
 
 // Owns the level list and turns a level index (or a bonus template) into the
 // live level; answers where in its week the current day lies.

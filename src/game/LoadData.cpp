@@ -1,5 +1,5 @@
 #include "game/LoadData.h"
-#include "game/SaveKeys.h"
+#include "game/base/SaveKeys.h"
 
 #include <algorithm>
 #include <cstdlib>

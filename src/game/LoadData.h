@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/Manager.h"
+#include "game/base/Manager.h"
 
 // Restores the saved progress into MainData at start.
 class LoadData : public Manager<LoadData, SingletonKind::AlwaysInitialize> {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/CollectorScript.h"
-#include "game/CoroutineActions.h"
+#include "game/base/CoroutineActions.h"
 #include "platform/widgets/Image.h"
 
 namespace {

@@ -5,12 +5,13 @@
 #include <cmath>
 
 #include "ads/MyAdsSDK.h"
-#include "game/CacheUtil.h"
-#include "game/DLog.h"
+#include "game/base/CacheUtil.h"
+#include "game/base/DLog.h"
 #include "game/LevelData.h"
 #include "game/LoadData.h"
-#include "game/SaveKeys.h"
-#include "game/Utility.h"
+#include "game/StoryDatabase.h"
+#include "game/base/SaveKeys.h"
+#include "game/base/Utility.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -24,9 +25,13 @@ void MainData::Log(const std::string& text) const {
 }
 
 std::string MainData::mainPersonName() const {
+    // The story names its heroine; the scene's list only stands in for a story without one.
+    const StoryDatabase* story = Engine::Current().Service<StoryDatabase>();
+    const std::vector<std::string>& names =
+        story && !story->mainPersonNames().empty() ? story->mainPersonNames() : mainPersonNames;
     int language = LevelData::LanguageIndex();
-    if (language >= 0 && language < static_cast<int>(mainPersonNames.size())) return mainPersonNames[language];
-    return mainPersonNames.empty() ? std::string() : mainPersonNames.front();
+    if (language >= 0 && language < static_cast<int>(names.size())) return names[language];
+    return names.empty() ? std::string() : names.front();
 }
 
 void MainData::PublishMoney() { CacheUtil::Set(SaveKeys::money, Utility::DoubleText(money)); }

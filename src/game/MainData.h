@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Manager.h"
+#include "game/base/Manager.h"
 #include "services/AnalyticsParameters.h"
 
 // The player's progress: money, level, week, the three stats and the baby.
@@ -33,7 +33,7 @@ public:
     int currentMotherMood = kStatStart;
     int currentBabyHealth = kStatStart;
     int currentMorality = kStatStart;
-    std::vector<std::string> mainPersonNames;  // the heroine's name per language
+    std::vector<std::string> mainPersonNames;  // the scene's names of the heroine, for a story that names none
     std::string babyName;
     int babyGender = -1;
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <set>
 
-#include "game/CacheUtil.h"
+#include "game/base/CacheUtil.h"
 #include "localization/LabelIndex.h"
 #include "platform/engine/LanguageTag.h"
 #include "platform/engine/EngineStatic.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/Utility.h"
+#include "game/base/Utility.h"
 #include "localization/LabelIndex.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Manager.h"
+#include "game/base/Manager.h"
 #include "localization/LanguageLocalizationBase.h"
 
 class TextLabel;

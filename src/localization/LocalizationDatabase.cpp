@@ -6,7 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "game/CacheUtil.h"
+#include "game/base/CacheUtil.h"
 #include "platform/engine/LanguageTag.h"
 #include "localization/LocalizationStaticText.h"
 #include "platform/engine/EngineStatic.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "game/Utility.h"
+#include "game/base/Utility.h"
 
 AnalyticsParameters StandardParameters(int week1Based, int level1Based, int progression) {
     return {{"week", week1Based}, {"level", level1Based}, {"progression", progression}};

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/CoroutineActions.h"
+#include "game/base/CoroutineActions.h"
 #include "platform/engine/EngineStatic.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/engine/Engine.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Manager.h"
+#include "game/base/Manager.h"
 
 // Wraps the install-attribution service: starts it at the first frame with the
 // app token of the settings file, sends one event per completed level and

@@ -1,7 +1,7 @@
 #include "ui/BabyNamePanel.h"
-#include "game/SaveKeys.h"
+#include "game/base/SaveKeys.h"
 
-#include "game/CacheUtil.h"
+#include "game/base/CacheUtil.h"
 #include "game/GameManager.h"
 #include "game/MainData.h"
 #include "localization/LocalizationDatabase.h"

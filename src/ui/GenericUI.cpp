@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "game/CoroutineActions.h"
-#include "game/Utility.h"
+#include "game/base/CoroutineActions.h"
+#include "game/base/Utility.h"
 #include "platform/widgets/Animator.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"

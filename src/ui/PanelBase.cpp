@@ -38,7 +38,5 @@ void PanelBase::HidePanel() {
 }
 
 std::function<void()> PanelBase::WhileAlive(std::function<void()> action) const {
-    return [alive = std::weak_ptr<bool>(alive_), action = std::move(action)] {
-        if (!alive.expired()) action();
-    };
+    return alive_.Guard(std::move(action));
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "game/base/AliveToken.h"
 #include "platform/engine/Component.h"
 
 class Animator;
@@ -30,11 +31,11 @@ protected:
     // A callback that does nothing once this window is destroyed: for reward
     // callbacks and delays that may outlive it.
     std::function<void()> WhileAlive(std::function<void()> action) const;
-    std::weak_ptr<bool> aliveToken() const { return alive_; }
+    std::weak_ptr<bool> aliveToken() const { return alive_.weak(); }
 
     bool panelIsOpen = false;
 
 private:
     Animator* panelAnimator = nullptr;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    AliveToken alive_;
 };

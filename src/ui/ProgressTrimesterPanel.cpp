@@ -1,6 +1,6 @@
 #include "ui/ProgressTrimesterPanel.h"
 
-#include "game/CoroutineActions.h"
+#include "game/base/CoroutineActions.h"
 #include "game/LevelManager.h"
 #include "game/MainData.h"
 #include "platform/widgets/Image.h"

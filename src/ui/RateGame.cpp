@@ -1,5 +1,5 @@
 #include "ui/RateGame.h"
-#include "game/SaveKeys.h"
+#include "game/base/SaveKeys.h"
 
 void RateGame::OpenUrl() { Engine::Current().device().OpenUrl("market://details?id=" + googlePlayBundleID); }
 

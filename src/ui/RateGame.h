@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game/Manager.h"
+#include "game/base/Manager.h"
 
 // The settings of the rate-the-app popup and its two store-side actions:
 // opening the store page and the never-show mark.

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "game/CacheUtil.h"
-#include "game/Utility.h"
+#include "game/base/CacheUtil.h"
+#include "game/base/Utility.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/TextLabel.h"
 

@@ -1,5 +1,5 @@
 #include "ui/SettingsPanel.h"
-#include "game/SaveKeys.h"
+#include "game/base/SaveKeys.h"
 
 #include "localization/LocalizationDatabase.h"
 #include "platform/widgets/Animator.h"
@@ -10,11 +10,10 @@
 #include "ui/UIManager.h"
 #include "ui/UiFactory.h"
 
-SettingsPanel* SettingsPanel::Instance() { return instanceGeneration_ == Engine::Generation() ? instance_ : nullptr; }
+SettingsPanel* SettingsPanel::Instance() { return instance_.Get(); }
 
 void SettingsPanel::SetInstance(SettingsPanel* panel) {
-    instance_ = panel;
-    instanceGeneration_ = Engine::Generation();
+    instance_.Get() = panel;
 }
 
 void SettingsPanel::OnCreate() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/engine/EngineStatic.h"
 #include "platform/engine/Component.h"
 
 class Animator;
@@ -44,6 +45,5 @@ private:
     Animator* animator = nullptr;
     bool panelIsOpen = false;
     int languageListener_ = 0;
-    static inline SettingsPanel* instance_ = nullptr;
-    static inline std::uint64_t instanceGeneration_ = 0;
+    static inline EngineStatic<SettingsPanel*> instance_;
 };

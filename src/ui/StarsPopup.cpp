@@ -1,9 +1,9 @@
 #include "ui/StarsPopup.h"
-#include "game/SaveKeys.h"
+#include "game/base/SaveKeys.h"
 
 #include <cstdlib>
 
-#include "game/CoroutineActions.h"
+#include "game/base/CoroutineActions.h"
 #include "game/GameManager.h"
 #include "platform/widgets/Animator.h"
 #include "platform/widgets/Button.h"

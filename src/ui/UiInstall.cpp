@@ -4,6 +4,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/headless/ScriptRunner.h"
+#include "platform/widgets/PanelMotionFlags.h"
 #include "platform/widgets/TextLabel.h"
 #include "ui/RateGame.h"
 #include "ui/SetValueWithAnim.h"
@@ -32,7 +33,10 @@ void RegisterUiTypes(ComponentRegistry& registry) {
         .Field("animSpeed", &SetValueWithAnim::animSpeed);
 }
 
+PanelMotionFlags GamePanelMotionFlags() { return {{"IsShow", "IsShowX3"}, "IsPlus", "IsMinus", "IsScale"}; }
+
 void InstallUi(Installer& app) {
     RegisterUiTypes(app.engine().registry());
+    app.engine().Provide(std::make_unique<PanelMotionFlags>(GamePanelMotionFlags()));
     app.AddScriptInstaller([](ScriptRunner& runner) { runner.AddStateProvider(AddUiState); });
 }

@@ -1,6 +1,6 @@
 #include "ui/WeekRewardPanel.h"
 
-#include "game/Utility.h"
+#include "game/base/Utility.h"
 #include "ads/AdsManager.h"
 #include "ads/MyAdsSDK.h"
 #include "game/GameManager.h"

@@ -1,5 +1,5 @@
 #include "wardrobe/TummyManager.h"
-#include "game/SaveKeys.h"
+#include "game/base/SaveKeys.h"
 
 #include <algorithm>
 

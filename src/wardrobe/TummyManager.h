@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/Manager.h"
+#include "game/base/Manager.h"
 
 // Shapes the heroine's pregnant belly from the current week: growth 0 at
 // week 0, 1 at week 40, flat again once the baby is born.

@@ -7,7 +7,7 @@
 
 #include "ads/AdsManager.h"
 #include "ads/MyAdsSDK.h"
-#include "game/CoroutineActions.h"
+#include "game/base/CoroutineActions.h"
 #include "platform/sdk/HouseAdsSdk.h"
 #include "support/TestEngine.h"
 

@@ -17,7 +17,7 @@
 #include "game/GameApp.h"
 #include "platform/desktop/DesktopBackends.h"
 #include "game/GameManager.h"
-#include "game/GameTypes.h"
+#include "game/GameInstall.h"
 #include "game/LevelOptionData.h"
 #include "game/MainData.h"
 #include "platform/engine/Engine.h"
@@ -97,6 +97,16 @@ public:
     void EditLevelList(const std::function<void(Json&)>& edit) const {
         EditJson(path() / "resources" / "Levels" / "WorkLevels.json", [&](Json& document) { edit(document["levels"]); });
     }
+    // The story record that the level list plays at a slot.
+    std::string RecordAtSlot(int slot) const {
+        std::string level = ReadJson(path() / "resources" / "Levels" / "WorkLevels.json")["levels"][slot];
+        Json document = ReadJson(path() / "templates" / (level + ".json"));
+        for (const Json& component : document["root"]["components"])
+            if (component["type"] == "Level") return component["levelData"];
+        return "";
+    }
+    // Edits story/levels.json, the day sequence and the heroine's names.
+    void EditStory(const std::function<void(Json&)>& edit) const { EditJson(path() / "story" / "levels.json", edit); }
 
 private:
     ScratchDir dir_;
@@ -542,9 +552,9 @@ TEST_F(Flow, RestartingTheWeekFromABonusLevelsGameOverLeavesTheChain) {
 // The end of the first chapter and of the story
 
 TEST_F(Flow, TheBabyIsNamedAfterDay126AndTheNextTextsUseTheName) {
-    // Day 127 repeats day 7; its first answer names the baby.
+    // Day 127 (slot 126) plays a record whose first answer names the baby.
     ContentCopy content;
-    content.EditRecord("LevelData_Day07", [](Json& record) {
+    content.EditRecord(content.RecordAtSlot(126), [](Json& record) {
         Json& answer = record["options"][0];
         answer["newOptionTexts"][0] = "Ask [Baby name]";
         answer["newResultTexts"][0] = "[Baby name] is asleep. [Baby name] snores.";
@@ -579,6 +589,20 @@ TEST_F(Flow, TheBabyIsNamedAfterDay126AndTheNextTextsUseTheName) {
          "tap StartButton\n"
          "wait 7\n"
          "expect text Option1Button Ask Lily\n");
+}
+
+TEST_F(Flow, TheHeroineOfTheStoryNamesEveryEmptySpeaker) {
+    // Day 1: she thinks, she asks, and her champagne answer is told by her.
+    ContentCopy content;
+    content.EditStory([](Json& story) {
+        story["mainPersonName"] = {"Mia", "ミア", "Мия", "米娅", "米婭", "Mia", "Mia", "Mía", "미아"};
+    });
+    Launch(content.path());
+    Pass("wait 7\n"
+         "expect text ThoughtNameText Mia\n"
+         "expect text QuestionNameText Mia\n"
+         "tap Option2Button\n"
+         "expect text ResultNameText Mia\n");
 }
 
 TEST_F(Flow, AfterDay197TheRestartOfferStartsTheStoryAgain) {
@@ -824,7 +848,20 @@ TEST(ContentCheckAssets, TheGamesOwnContentHasNoErrors) {
     int status = -1;
     std::string printed = CheckContent(SourceAssets(), status);
     EXPECT_EQ(status, 0) << printed;
-    EXPECT_NE(printed.find("12 days authored, 185 slots repeat authored days, 0 errors"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("197 days written, 0 slots repeat written days until theirs are written, 0 errors"),
+              std::string::npos)
+        << printed;
+}
+
+// A translation may keep the English words when they are names, loan words or numbers.
+TEST(ContentCheckAssets, NamesAndLoanWordsMayStayAsInEnglish) {
+    ContentCopy content;
+    content.EditRecord("LevelData_Day13", [](Json& r) {
+        r["options"][0]["newOptionTexts"] = Json(std::vector<std::string>(9, "Pizza, Jim! OK?"));
+    });
+    int status = -1;
+    std::string printed = CheckContent(content.path(), status);
+    EXPECT_EQ(status, 0) << printed;
 }
 
 TEST_P(ContentCheckTest, ReportsTheBrokenFileAndField) {
@@ -853,11 +890,11 @@ const BrokenContent kBrokenContent[] = {
      [](const ContentCopy& c) { c.EditLevel("Bonus 1", [](Json& l) { l.erase("levelData"); }); },
      "templates/Levels/Bonus 1.json: levelData: not set"},
     {"AMissingStoryRecord",
-     [](const ContentCopy& c) { c.EditLevel("Level 7", [](Json& l) { l["levelData"] = "LevelData_Day99"; }); },
-     "templates/Levels/Level 7.json: root/components[0] (Level): levelData: no story record \"LevelData_Day99\""},
+     [](const ContentCopy& c) { c.EditLevel("Level 7", [](Json& l) { l["levelData"] = "LevelData_Day999"; }); },
+     "templates/Levels/Level 7.json: root/components[0] (Level): levelData: no story record \"LevelData_Day999\""},
     {"AMissingTemplate",
-     [](const ContentCopy& c) { c.EditLevelList([](Json& levels) { levels[20] = "Levels/Level 99"; }); },
-     "resources/Levels/WorkLevels.json: levels[20]: no template \"Levels/Level 99\""},
+     [](const ContentCopy& c) { c.EditLevelList([](Json& levels) { levels[20] = "Levels/Level 999"; }); },
+     "resources/Levels/WorkLevels.json: levels[20]: no template \"Levels/Level 999\""},
     {"AnEmptySlot", [](const ContentCopy& c) { c.EditLevelList([](Json& levels) { levels[30] = ""; }); },
      "resources/Levels/WorkLevels.json: levels[30]: empty slot that the story reaches"},
     // Hostile or careless files that once aborted the game or the check.
@@ -910,6 +947,68 @@ const BrokenContent kBrokenContent[] = {
      "settings/ads.json: failLoads: expected true or false"},
     {"AnAdSettingsFileThatIsNotAnObject", [](const ContentCopy& c) { c.Write("settings/remote_config.json", "7"); },
      "settings/remote_config.json: not a JSON object"},
+    // The story's own rules.
+    {"TwoDaysAskTheSameQuestion",
+     [](const ContentCopy& c) {
+         c.EditRecord("LevelData_Day14", [](Json& r) { r["newQuestionTexts"][2] = "Что теперь?"; });
+         c.EditRecord("LevelData_Day13", [](Json& r) { r["newQuestionTexts"][2] = "Что теперь?"; });
+     },
+     "story/levels/LevelData_Day14.json: newQuestionTexts[2]: repeats the text of "
+     "story/levels/LevelData_Day13.json newQuestionTexts"},
+    {"TwoDaysShareAnAnswer",
+     [](const ContentCopy& c) {
+         c.EditRecord("LevelData_Day30", [](Json& r) { r["options"][1]["newOptionTexts"][8] = "좋아"; });
+         c.EditRecord("LevelData_Day02", [](Json& r) { r["options"][0]["newOptionTexts"][8] = "좋아"; });
+     },
+     "story/levels/LevelData_Day30.json: options[1].newOptionTexts[8]: repeats the text of "
+     "story/levels/LevelData_Day02.json options[0].newOptionTexts"},
+    {"TwoAnswersOfOneDayShareAResult",
+     [](const ContentCopy& c) {
+         c.EditRecord("LevelData_Day20", [](Json& r) {
+             r["options"][1]["newResultTexts"][0] = r["options"][0]["newResultTexts"][0];
+         });
+     },
+     "story/levels/LevelData_Day20.json: options[1].newResultTexts[0]: repeats the text of "
+     "story/levels/LevelData_Day20.json options[0].newResultTexts"},
+    {"AnEnglishTextLeftInATranslation",
+     [](const ContentCopy& c) {
+         c.EditRecord("LevelData_Day16", [](Json& r) { r["newDialogTexts"][6] = r["newDialogTexts"][0]; });
+     },
+     "story/levels/LevelData_Day16.json: newDialogTexts[6]: the English text, not translated"},
+    {"TheBabysNameBeforeItIsGiven",
+     [](const ContentCopy& c) {
+         c.EditRecord("LevelData_Day20", [](Json& r) { r["options"][0]["newResultTexts"][3] = "[Baby name]打嗝了。"; });
+     },
+     "story/levels/LevelData_Day20.json: options[0].newResultTexts: \"[Baby name]\" at level 19, before the baby is named"},
+    {"TheBabysNameInABonusChainOfTheFirstWeeks",
+     [](const ContentCopy& c) {
+         c.EditRecord("LevelData_Bonus04", [](Json& r) { r["newQuestionTexts"][0] = "Shana hugs [Baby name]."; });
+     },
+     "story/levels/LevelData_Bonus04.json: newQuestionTexts: \"[Baby name]\" at level 13, before the baby is named"},
+    {"TheBabysNameInABubble",
+     [](const ContentCopy& c) {
+         c.EditRecord("LevelData_Day17", [](Json& r) { r["newThoughtTexts"][0] = "Hello, [Baby name]."; });
+     },
+     "story/levels/LevelData_Day17.json: newThoughtTexts[0]: \"[Baby name]\" in a bubble is shown as written"},
+    {"AnOfferOnTheThirdDayOfAWeek",
+     [](const ContentCopy& c) {
+         c.EditLevel("Level 15", [](Json& l) {
+             l["isSpecialBonusOnEnd"] = true;
+             l["nextLevel"] = "Levels/Bonus 1";
+         });
+     },
+     "templates/Levels/Level 15.json: isSpecialBonusOnEnd: level 14 is the third day of its week"},
+    {"AnOfferWithoutItsEventDescription",
+     [](const ContentCopy& c) { c.EditRecord("LevelData_Day14", [](Json& r) { r["specialEventDescription"] = ""; }); },
+     "story/levels/LevelData_Day14.json: specialEventDescription: an offering day needs it"},
+    {"ADayThatNoAnswerSurvives",
+     [](const ContentCopy& c) {
+         c.EditRecord("LevelData_Day13", [](Json& r) {
+             r["options"][0]["optionChangeBabyHealthValueAggressive"] = -100;
+             r["options"][1]["optionChangeMoralityValueAggressive"] = -120;
+         });
+     },
+     "story/levels/LevelData_Day13.json: options: no answer keeps every stat above 0 from a week start (column 1)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ContentCheckTest, ::testing::ValuesIn(kBrokenContent),

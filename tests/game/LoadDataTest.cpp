@@ -58,7 +58,7 @@ TEST_P(HostileSaveTest, TheGameStartsOnASaneValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, HostileSaveTest, ::testing::ValuesIn(kHostileSaves),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The week bar's count of answered days indexes its markers: a negative
 // saved count once read before the first marker when the player answered. A
@@ -81,7 +81,7 @@ TEST_P(WeekMarkerCountTest, AnsweringNeverReadsOutsideTheBar) {
 INSTANTIATE_TEST_SUITE_P(Saves, WeekMarkerCountTest,
                          ::testing::Values(SavedMarkerCount{INT_MIN, 1}, SavedMarkerCount{-1, 1}, SavedMarkerCount{4, 4},
                                            SavedMarkerCount{INT_MAX, INT_MAX}),
-                         [](const auto& info) { return "Saved" + std::to_string(info.index); });
+                         [](const auto& test) { return "Saved" + std::to_string(test.index); });
 
 // A FIFO at an event log once blocked every start; an endless device there
 // filled the memory.

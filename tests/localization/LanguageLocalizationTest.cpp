@@ -3,7 +3,7 @@
 #include <string>
 
 #include "../services/TempEngine.h"
-#include "game/CacheUtil.h"
+#include "game/base/CacheUtil.h"
 #include "localization/LLG.h"
 #include "localization/LangExtension.h"
 #include "localization/LanguageLocalizationGame.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "../services/TempEngine.h"
-#include "game/CacheUtil.h"
+#include "game/base/CacheUtil.h"
 #include "localization/LocalizationDatabase.h"
 
 namespace {

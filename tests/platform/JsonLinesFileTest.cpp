@@ -46,7 +46,7 @@ TEST_P(JsonLinesFileOccupiedTest, NeitherBlocksNorFloodsAndSaysSoOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, JsonLinesFileOccupiedTest, ::testing::ValuesIn(kOccupants),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(JsonLinesFileTest, RecordsAreTheObjectLinesInOrderAndAReplaceLeavesOne) {
     ScratchDir dir;

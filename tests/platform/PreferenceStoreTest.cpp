@@ -608,6 +608,6 @@ TEST_P(SqlitePreferenceStoreUnwritableTest, PlaysOnFromTheReadableProgressAndSay
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SqlitePreferenceStoreUnwritableTest, ::testing::ValuesIn(kUnwritables),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

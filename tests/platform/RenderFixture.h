@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/EngineSetup.h"
+#include "support/ScratchDir.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -27,7 +28,7 @@ public:
         EngineServices services;
         const char* assets = std::getenv("TENDRELL_ASSETS");
         services.contentDirectory = assets && *assets ? assets : TENDRELL_SOURCE_ASSETS;
-        services.dataDirectory = std::filesystem::temp_directory_path();
+        services.dataDirectory = dataDir_.path();
         services.preferences = std::make_unique<MemoryPreferenceStore>();
         DesktopDeviceInfo::Options device;
         device.languageOverride = "en";
@@ -61,6 +62,7 @@ public:
     }
 
 private:
+    ScratchDir dataDir_;
     std::unique_ptr<Engine> engine_;
     Scene* scene_ = nullptr;
     SceneObject* canvas_ = nullptr;

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "RenderFixture.h"
+#include "support/ScratchDir.h"
 #include "platform/widgets/Animator.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/widgets/Image.h"
@@ -167,8 +168,8 @@ TEST_F(RenderFrameTest, ParticlesDrawAsSoftSpotsOnTheCanvas) {
 
 TEST_F(RenderFrameTest, ScreenshotIsAPngOfTheCanvas) {
     world().Widget("Card", {140, 600, 800, 400}).AddComponent<Image>()->color = kMint;
-    std::filesystem::path file = std::filesystem::temp_directory_path() / "tendrell-render-test" / "shot.png";
-    std::filesystem::remove(file);
+    ScratchDir folder;
+    std::filesystem::path file = folder.path() / "shots" / "shot.png";
     ASSERT_TRUE(renderer().SaveScreenshot(file));
     std::ifstream png(file, std::ios::binary);
     std::array<unsigned char, 24> head{};

@@ -5,6 +5,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/PanelMotion.h"
+#include "platform/widgets/PanelMotionFlags.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TextInput.h"
 #include "platform/widgets/Toggle.h"
@@ -199,36 +200,37 @@ TEST_F(RenderInputTest, PanelMotionShowsSlidesAndConsumesTriggers) {
     SceneObject& panel = world_.Widget("Panel", {100, 100, 400, 400});
     auto* animator = panel.AddComponent<Animator>();
     animator->SetBool("IsShowX3", false);
+    const PanelMotionFlags& flags = PanelMotionFlags::Of(world_.engine());
     PanelMotion motion;
     motion.Advance(world_.engine(), 1.0f / 60);
-    EXPECT_FALSE(motion.MotionOf(*animator).visible) << "starts hidden without animating";
+    EXPECT_FALSE(motion.MotionOf(*animator, flags).visible) << "starts hidden without animating";
     EXPECT_FALSE(motion.animating());
 
     animator->SetBool("IsShowX3", true);
     motion.Advance(world_.engine(), 0.1f);
-    UiMotion halfway = motion.MotionOf(*animator);
+    UiMotion halfway = motion.MotionOf(*animator, flags);
     EXPECT_TRUE(halfway.visible && halfway.interactive);
     EXPECT_GT(halfway.offset.y, 0.0f) << "rises from below";
     EXPECT_LT(halfway.alpha, 1.0f);
     EXPECT_TRUE(motion.animating());
     motion.Advance(world_.engine(), 0.2f);
-    EXPECT_FLOAT_EQ(motion.MotionOf(*animator).alpha, 1.0f);
-    EXPECT_FLOAT_EQ(motion.MotionOf(*animator).offset.y, 0.0f);
+    EXPECT_FLOAT_EQ(motion.MotionOf(*animator, flags).alpha, 1.0f);
+    EXPECT_FLOAT_EQ(motion.MotionOf(*animator, flags).offset.y, 0.0f);
 
     animator->SetTrigger("IsScale");
     motion.Advance(world_.engine(), 0.01f);  // the pop starts
     motion.Advance(world_.engine(), 0.15f);
     EXPECT_FALSE(animator->IsTriggerSet("IsScale"));
-    EXPECT_NEAR(motion.MotionOf(*animator).scale, 1.0f + PanelMotion::kPopScale, 0.01f) << "the top of the pop";
+    EXPECT_NEAR(motion.MotionOf(*animator, flags).scale, 1.0f + PanelMotion::kPopScale, 0.01f) << "the top of the pop";
     motion.Advance(world_.engine(), 0.2f);
-    EXPECT_FLOAT_EQ(motion.MotionOf(*animator).scale, 1.0f);
+    EXPECT_FLOAT_EQ(motion.MotionOf(*animator, flags).scale, 1.0f);
 
     animator->SetBool("IsShowX3", false);
     motion.Advance(world_.engine(), 0.1f);
-    EXPECT_TRUE(motion.MotionOf(*animator).visible) << "fading out";
-    EXPECT_FALSE(motion.MotionOf(*animator).interactive) << "no presses while it leaves";
+    EXPECT_TRUE(motion.MotionOf(*animator, flags).visible) << "fading out";
+    EXPECT_FALSE(motion.MotionOf(*animator, flags).interactive) << "no presses while it leaves";
     motion.Advance(world_.engine(), 0.2f);
-    EXPECT_FALSE(motion.MotionOf(*animator).visible);
+    EXPECT_FALSE(motion.MotionOf(*animator, flags).visible);
 }
 
 }  // namespace

@@ -24,27 +24,29 @@ TEST(RenderMeshTest, EveryShapeFacesOutwardAndFitsItsUnit) {
         MeshPrimitive parsed{};
         ASSERT_TRUE(MeshRenderer::ParsePrimitive(c.name, parsed)) << c.name;
         EXPECT_EQ(parsed, c.primitive);
-        MeshData mesh = MeshBuilder::Build(c.primitive, 0.2f);
-        ASSERT_FALSE(mesh.indices.empty()) << c.name;
-        ASSERT_EQ(mesh.indices.size() % 3, 0u);
-        int inward = 0, triangles = 0;
-        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-            const glm::vec3& a = mesh.vertices[mesh.indices[i]].position;
-            const glm::vec3& b = mesh.vertices[mesh.indices[i + 1]].position;
-            const glm::vec3& d = mesh.vertices[mesh.indices[i + 2]].position;
-            glm::vec3 face = glm::cross(b - a, d - a);
-            if (glm::length(face) < 1e-9f) continue;  // the poles' slivers
-            ++triangles;
-            glm::vec3 normal = mesh.vertices[mesh.indices[i]].normal;
-            if (glm::dot(face, normal) < 0.0f) ++inward;
-            // Convex shapes: every face points away from the centre.
-            if (c.convex && glm::dot(face, (a + b + d) / 3.0f) < -1e-6f) ++inward;
-        }
-        EXPECT_GT(triangles, 1) << c.name;
-        EXPECT_EQ(inward, 0) << c.name << ": faces wound against their normals";
-        for (const MeshVertex& vertex : mesh.vertices) {
-            EXPECT_LE(glm::length(glm::max(glm::abs(vertex.position) - 0.5f, 0.0f)), 1e-4f) << c.name;
-            EXPECT_NEAR(glm::length(vertex.normal), 1.0f, 1e-3f) << c.name;
+        for (int segments : {MeshBuilder::kFewestSegments, 24, MeshBuilder::kMostSegments}) {
+            MeshData mesh = MeshBuilder::Build(c.primitive, 0.2f, segments);
+            ASSERT_FALSE(mesh.indices.empty()) << c.name << " at " << segments;
+            ASSERT_EQ(mesh.indices.size() % 3, 0u);
+            int inward = 0, triangles = 0;
+            for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+                const glm::vec3& a = mesh.vertices[mesh.indices[i]].position;
+                const glm::vec3& b = mesh.vertices[mesh.indices[i + 1]].position;
+                const glm::vec3& d = mesh.vertices[mesh.indices[i + 2]].position;
+                glm::vec3 face = glm::cross(b - a, d - a);
+                if (glm::length(face) < 1e-9f) continue;  // the poles' slivers
+                ++triangles;
+                glm::vec3 normal = mesh.vertices[mesh.indices[i]].normal;
+                if (glm::dot(face, normal) < 0.0f) ++inward;
+                // Convex shapes: every face points away from the centre.
+                if (c.convex && glm::dot(face, (a + b + d) / 3.0f) < -1e-6f) ++inward;
+            }
+            EXPECT_GT(triangles, 1) << c.name;
+            EXPECT_EQ(inward, 0) << c.name << " at " << segments << ": faces wound against their normals";
+            for (const MeshVertex& vertex : mesh.vertices) {
+                EXPECT_LE(glm::length(glm::max(glm::abs(vertex.position) - 0.5f, 0.0f)), 1e-4f) << c.name;
+                EXPECT_NEAR(glm::length(vertex.normal), 1.0f, 1e-3f) << c.name;
+            }
         }
     }
     MeshPrimitive unknown{};

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "TempEngine.h"
-#include "game/CoroutineActions.h"
+#include "game/base/CoroutineActions.h"
 #include "platform/sdk/JsonLinesAnalyticsSdk.h"
 #include "services/MyAnalytics.h"
 

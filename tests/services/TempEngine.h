@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/ScratchDir.h"
 #include "support/EngineSetup.h"
 #include <stdlib.h>
 
@@ -34,8 +35,6 @@ public:
 
     TempEngine() : TempEngine(Options{}) {}
     explicit TempEngine(Options options) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tendrell-loc-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dataDir = pattern;
         Log::SetSink([this](LogLevel level, std::string_view text) { lines.emplace_back(level, std::string(text)); });
         DesktopDeviceInfo::Options device = DesktopDeviceInfo::Headless(options.language);
         auto store = std::make_unique<MemoryPreferenceStore>();
@@ -52,8 +51,6 @@ public:
     ~TempEngine() {
         engine.reset();
         Log::ResetSink();
-        std::error_code ignored;
-        if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ignored);
     }
     TempEngine(const TempEngine&) = delete;
     TempEngine& operator=(const TempEngine&) = delete;
@@ -86,7 +83,8 @@ public:
     }
     std::int64_t Now() const { return engine->device().UnixMillis(); }
 
-    std::filesystem::path dataDir;
+    ScratchDir scratch;
+    std::filesystem::path dataDir{scratch.path()};
     std::vector<std::pair<LogLevel, std::string>> lines;
     std::unique_ptr<Engine> engine;
     Scene* scene = nullptr;
@@ -95,14 +93,7 @@ public:
 // A content folder of its own: copies of chosen asset files, and files written by a test.
 class TempContent {
 public:
-    TempContent() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tendrell-content-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern;
-    }
-    ~TempContent() {
-        std::error_code ignored;
-        if (!path.empty()) std::filesystem::remove_all(path, ignored);
-    }
+    TempContent() = default;
     TempContent(const TempContent&) = delete;
     TempContent& operator=(const TempContent&) = delete;
 
@@ -122,5 +113,6 @@ public:
         return nlohmann::json::parse(in);
     }
 
-    std::filesystem::path path;
+    ScratchDir folder;
+    std::filesystem::path path{folder.path()};
 };

@@ -20,7 +20,7 @@ public:
     using Damage = std::function<void(const std::filesystem::path&)>;
 
     explicit SavedGame(const Saved& saved, const Damage& damage = {})
-        : PlayFixture({}, [&](const std::filesystem::path& dir) { Prepare(dir, saved, damage); }) {
+        : PlayFixture({}, [&](const std::filesystem::path& folder) { Prepare(folder, saved, damage); }) {
         Wait(4.0);
     }
 

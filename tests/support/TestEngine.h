@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/EngineSetup.h"
+#include "support/ScratchDir.h"
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -21,7 +22,7 @@ public:
         DesktopDeviceInfo::Options device = DesktopDeviceInfo::Headless(language);
         EngineServices services;
         services.contentDirectory = AssetsDirectory();
-        services.dataDirectory = std::filesystem::temp_directory_path();
+        services.dataDirectory = dataDir.path();
         services.preferences = std::make_unique<MemoryPreferenceStore>();
         services.device = std::make_unique<DesktopDeviceInfo>(device);
         engine = std::make_unique<Engine>(std::move(services));
@@ -46,6 +47,7 @@ public:
         return false;
     }
 
+    ScratchDir dataDir;  // before the engine, which may write into it until it goes
     std::vector<std::string> lines;
     std::unique_ptr<Engine> engine;
     Scene* scene = nullptr;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/CoroutineActions.h"
+#include "game/base/CoroutineActions.h"
 #include "game/LevelManager.h"
 #include "game/LoadData.h"
 #include "game/MainData.h"
@@ -96,6 +96,16 @@ public:
         W* widget = Find(path).GetComponent<W>();
         EXPECT_NE(widget, nullptr) << path;
         return *widget;
+    }
+    // The markers of a week bar, "ProgressLevels0" onwards, as the layout built them.
+    std::vector<SceneObject*> Markers(const std::string& prefix) {
+        std::vector<SceneObject*> markers;
+        std::string error;
+        for (int i = 0;; ++i) {
+            SceneObject* marker = runner->FindAny(prefix + std::to_string(i), error);
+            if (!marker) return markers;
+            markers.push_back(marker);
+        }
     }
     bool Shown(const std::string& path) { return Widget<Animator>(path).GetBool("IsShow"); }
     void Seconds(double seconds) { test.Frames(static_cast<int>(seconds * 60 + 0.5)); }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/CacheUtil.h"
+#include "game/base/CacheUtil.h"
 #include "platform/widgets/TextLabel.h"
 #include "ui/GenericUI.h"
 #include "ui/HudFixture.h"
@@ -76,7 +76,7 @@ TEST_F(PanelProtocol, HidingGivesNoPulseAndLowersTheOpenFlag) {
 TEST_F(PanelProtocol, TheOpenFlagIsOneForAllWindows) {
     panel->ShowPanel();
     ui.hud->ShowOfferRestartGamePanel();
-    ui.hud->offerRestartGamePanel->HidePanel();
+    (&ui.Widget<OfferRestartGamePanel>("OfferRestartGamePanel"))->HidePanel();
     EXPECT_FALSE(UIManager::PanelIsOpen());
     EXPECT_TRUE(panel->isOpen());
 }
@@ -158,7 +158,7 @@ TEST(HudMoney, TheCoinsLabelFollowsTheStoredMoney) {
     HudFixture ui;
     ui.data().AddMoney(400, 1, false, false);
     for (int i = 0; i < 240; ++i) ui.test.Frames(1);
-    EXPECT_EQ(ui.hud->coinsValue->valueName, "money");
+    EXPECT_EQ((&ui.Widget<SetValueWithAnim>("CoinsValue"))->valueName, "money");
     EXPECT_EQ(ui.Widget<TextLabel>("CoinsValue").text, "500");
 }
 

@@ -27,7 +27,7 @@ protected:
     }
     int Lit() {
         int lit = 0;
-        for (const auto& star : ui.hud->rateUsPanel->starsHolder->children()) lit += star->GetChild(0)->activeSelf() ? 1 : 0;
+        for (const auto& star : (&ui.Widget<StarsPopup>("RateUsPanel"))->starsHolder->children()) lit += star->GetChild(0)->activeSelf() ? 1 : 0;
         return lit;
     }
     HudFixture ui;
@@ -44,7 +44,7 @@ TEST_F(StarsPopupFromSettings, OpeningRaisesTheOpenFlagAndLogsTheShow) {
 TEST_F(StarsPopupFromSettings, ThreeStarsAreSentWithoutTheStorePage) {
     ASSERT_TRUE(ui.Tap("Star_2"));
     EXPECT_EQ(Lit(), 3);
-    EXPECT_FALSE(ui.hud->rateUsPanel->opensStorePage());
+    EXPECT_FALSE((&ui.Widget<StarsPopup>("RateUsPanel"))->opensStorePage());
     ASSERT_TRUE(ui.Tap("Send"));
     EXPECT_EQ(ui.store().GetInt("RatedUs", 0), 1);
     EXPECT_EQ(ui.store().GetInt("FirstShow", 0), 2);
@@ -104,7 +104,7 @@ TEST_F(StarsPopupFromSettings, TheChosenStarsStayForTheNextOpening) {
     ASSERT_TRUE(ui.Tap("NeverButton"));
     ui.hud->ShowRateUsPanel(true);
     EXPECT_EQ(Lit(), 2);
-    EXPECT_EQ(ui.hud->rateUsPanel->stars(), 2);
+    EXPECT_EQ((&ui.Widget<StarsPopup>("RateUsPanel"))->stars(), 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/widgets/TextLabel.h"
 #include "ui/GameOverPanel.h"
 #include "ui/HudFixture.h"
+#include "ui/HudLayout.h"
 #include "ui/StarsPopup.h"
 #include "ui/WeekRewardPanel.h"
 
@@ -24,24 +25,24 @@ TEST(WeekProgressBar, InitShowsTheStoredCountOnLoadAndStartsAfreshOtherwise) {
     ui.data().currentWeek = 4;
     ui.store().SetInt("progressCounter", 2);
     ui.hud->ProgressBarInit(true);
-    EXPECT_EQ(LitMarkers(ui.hud->progressLevels), 2);
-    EXPECT_TRUE(ui.hud->progressLevels[1]->activeSelf());
-    EXPECT_EQ(ui.hud->currentWeekText->text, "5");
-    EXPECT_EQ(ui.hud->nextWeekText->text, "6");
+    EXPECT_EQ(LitMarkers(ui.Markers("ProgressLevels")), 2);
+    EXPECT_TRUE(ui.Markers("ProgressLevels")[1]->activeSelf());
+    EXPECT_EQ((&ui.Widget<TextLabel>("CurrentWeekText"))->text, "5");
+    EXPECT_EQ((&ui.Widget<TextLabel>("NextWeekText"))->text, "6");
     ui.hud->ProgressBarInit(false);
-    EXPECT_EQ(LitMarkers(ui.hud->progressLevels), 0);
+    EXPECT_EQ(LitMarkers(ui.Markers("ProgressLevels")), 0);
     EXPECT_EQ(ui.store().GetInt("progressCounter", -1), 0);
 }
 
 TEST(WeekProgressBar, EachAnswerLightsTheNextMarkerAndStoresTheCountUntilAllAreLit) {
     HudFixture ui;
     ui.hud->ProgressBarInit(false);
-    int markers = static_cast<int>(ui.hud->progressLevels.size());
+    int markers = static_cast<int>(ui.Markers("ProgressLevels").size());
     ASSERT_EQ(markers, 3);
     for (int answered = 1; answered <= markers; ++answered) {
         ui.hud->ProgressBarUpdate();
         EXPECT_EQ(ui.store().GetInt("progressCounter", -1), answered);
-        EXPECT_EQ(LitMarkers(ui.hud->progressLevels), answered);
+        EXPECT_EQ(LitMarkers(ui.Markers("ProgressLevels")), answered);
     }
     ui.store().DeleteKey("progressCounter");
     ui.hud->ProgressBarUpdate();
@@ -53,10 +54,10 @@ TEST(WeekProgressBar, AStoredCountBeyondTheMarkersLightsThemAll) {
     HudFixture ui;
     ui.store().SetInt("progressCounter", 7);
     ui.hud->ProgressBarInit(true);
-    EXPECT_EQ(LitMarkers(ui.hud->progressLevels), 3);
+    EXPECT_EQ(LitMarkers(ui.Markers("ProgressLevels")), 3);
     ui.hud->ProgressBarUpdateMinus();
     EXPECT_EQ(ui.store().GetInt("progressCounter", -1), 6);
-    EXPECT_EQ(LitMarkers(ui.hud->progressLevels), 3);
+    EXPECT_EQ(LitMarkers(ui.Markers("ProgressLevels")), 3);
 }
 
 TEST(WeekProgressBar, UpdateMinusTakesOneMarkerOffAndStopsAtZero) {
@@ -66,22 +67,22 @@ TEST(WeekProgressBar, UpdateMinusTakesOneMarkerOffAndStopsAtZero) {
     ui.hud->ProgressBarUpdate();
     ui.hud->ProgressBarUpdateMinus();
     EXPECT_EQ(ui.store().GetInt("progressCounter", -1), 1);
-    EXPECT_FALSE(ui.hud->progressLevels[1]->activeSelf());
-    EXPECT_TRUE(ui.hud->progressLevels[0]->activeSelf());
+    EXPECT_FALSE(ui.Markers("ProgressLevels")[1]->activeSelf());
+    EXPECT_TRUE(ui.Markers("ProgressLevels")[0]->activeSelf());
     ui.hud->ProgressBarUpdateMinus();
-    ui.hud->progressLevels[0]->SetActive(true);
+    ui.Markers("ProgressLevels")[0]->SetActive(true);
     ui.hud->ProgressBarUpdateMinus();
     EXPECT_EQ(ui.hud->progressCount(), 0);
     EXPECT_EQ(ui.store().GetInt("progressCounter", -1), 0);
-    EXPECT_FALSE(ui.hud->progressLevels[0]->activeSelf());
+    EXPECT_FALSE(ui.Markers("ProgressLevels")[0]->activeSelf());
 }
 
 TEST(BonusProgressBar, MarkerIsLitExactlyBelowTheChainPosition) {
     HudFixture ui;
     for (int num : {0, 1, 2, 3, 9}) {
         ui.hud->BonusProgressBarUpdate(num);
-        for (int i = 0; i < static_cast<int>(ui.hud->bonusProgressLevels.size()); ++i)
-            EXPECT_EQ(ui.hud->bonusProgressLevels[i]->activeSelf(), i < num) << "num " << num << " marker " << i;
+        for (int i = 0; i < static_cast<int>(ui.Markers("BonusProgressLevels").size()); ++i)
+            EXPECT_EQ(ui.Markers("BonusProgressLevels")[i]->activeSelf(), i < num) << "num " << num << " marker " << i;
     }
 }
 
@@ -93,22 +94,24 @@ TEST(StatBars, FillFollowsTheStatOutOf150AndAChangeFiresItsTrigger) {
         float fill;
         const char* trigger;  // null: none
     } cases[] = {
-        {75, -10, false, 0.5f, "IsMinus"}, {150, 5, false, 1.0f, "IsPlus"}, {0, 0, false, 0.0f, nullptr},
+        {75, -10, false, 0.5f, "IsMinus"},
+        {150, 5, false, 1.0f, "IsPlus"},
+        {0, 0, false, 0.0f, nullptr},
         {100, 100, true, 100.0f / 150.0f, nullptr},
     };
-    Animator& animator = *ui.hud->motherMoodbar->sceneObject().GetComponent<Animator>();
+    Animator& animator = *(&ui.Widget<Image>("MotherMoodbar"))->sceneObject().GetComponent<Animator>();
     for (const Case& c : cases) {
         animator.ResetTrigger("IsPlus");
         animator.ResetTrigger("IsMinus");
         ui.data().currentMotherMood = c.stat;
         ui.hud->UpdateMotherMood(c.change, c.reset);
-        EXPECT_FLOAT_EQ(ui.hud->motherMoodbar->fillAmount, c.fill) << c.stat;
+        EXPECT_FLOAT_EQ((&ui.Widget<Image>("MotherMoodbar"))->fillAmount, c.fill) << c.stat;
         EXPECT_EQ(animator.IsTriggerSet("IsPlus"), c.trigger && std::string(c.trigger) == "IsPlus") << c.stat;
         EXPECT_EQ(animator.IsTriggerSet("IsMinus"), c.trigger && std::string(c.trigger) == "IsMinus") << c.stat;
     }
     // With progression 1 the bars show no numbers.
-    EXPECT_EQ(ui.hud->motherMoodText->text, "");
-    EXPECT_FALSE(ui.hud->changeMotherMoodText->sceneObject().activeSelf());
+    EXPECT_EQ((&ui.Widget<TextLabel>("MotherMoodText"))->text, "");
+    EXPECT_FALSE((&ui.Widget<TextLabel>("ChangeMotherMoodText"))->sceneObject().activeSelf());
 }
 
 TEST(StatBars, TheOtherTwoBarsFollowTheirOwnStats) {
@@ -117,24 +120,24 @@ TEST(StatBars, TheOtherTwoBarsFollowTheirOwnStats) {
     ui.data().currentMorality = 120;
     ui.hud->UpdateBabyHealth(-70, false);
     ui.hud->UpdateMorality(20, false);
-    EXPECT_FLOAT_EQ(ui.hud->babyHealthBar->fillAmount, 0.2f);
-    EXPECT_FLOAT_EQ(ui.hud->moralityBar->fillAmount, 0.8f);
-    EXPECT_TRUE(ui.hud->babyHealthBar->sceneObject().GetComponent<Animator>()->IsTriggerSet("IsMinus"));
-    EXPECT_TRUE(ui.hud->moralityBar->sceneObject().GetComponent<Animator>()->IsTriggerSet("IsPlus"));
+    EXPECT_FLOAT_EQ((&ui.Widget<Image>("BabyHealthBar"))->fillAmount, 0.2f);
+    EXPECT_FLOAT_EQ((&ui.Widget<Image>("MoralityBar"))->fillAmount, 0.8f);
+    EXPECT_TRUE((&ui.Widget<Image>("BabyHealthBar"))->sceneObject().GetComponent<Animator>()->IsTriggerSet("IsMinus"));
+    EXPECT_TRUE((&ui.Widget<Image>("MoralityBar"))->sceneObject().GetComponent<Animator>()->IsTriggerSet("IsPlus"));
 }
 
 TEST(MoneyChangeLabel, ShowsTheSignedChangeInItsColourAndLogsIt) {
     HudFixture ui;
     ui.hud->ChangeMoneyAnim(7, false);
-    EXPECT_EQ(ui.hud->changeMoneyText->text, "+7");
-    EXPECT_EQ(ui.hud->changeMoneyText->color, ui.hud->plusColor);
-    EXPECT_TRUE(ui.hud->changeMoneyText->sceneObject().activeSelf());
+    EXPECT_EQ((&ui.Widget<TextLabel>("ChangeMoneyText"))->text, "+7");
+    EXPECT_EQ((&ui.Widget<TextLabel>("ChangeMoneyText"))->color, ui.hud->plusColor);
+    EXPECT_TRUE((&ui.Widget<TextLabel>("ChangeMoneyText"))->sceneObject().activeSelf());
     EXPECT_TRUE(ui.test.Logged("ChaneMoneyAnim: 7, reset: False, text: +7"));
-    ui.hud->changeMoneyText->sceneObject().SetActive(false);
+    (&ui.Widget<TextLabel>("ChangeMoneyText"))->sceneObject().SetActive(false);
     ui.hud->ChangeMoneyAnim(0, false);
-    EXPECT_EQ(ui.hud->changeMoneyText->text, "0");
-    EXPECT_EQ(ui.hud->changeMoneyText->color, ui.hud->minusColor);
-    EXPECT_FALSE(ui.hud->changeMoneyText->sceneObject().activeSelf());
+    EXPECT_EQ((&ui.Widget<TextLabel>("ChangeMoneyText"))->text, "0");
+    EXPECT_EQ((&ui.Widget<TextLabel>("ChangeMoneyText"))->color, ui.hud->minusColor);
+    EXPECT_FALSE((&ui.Widget<TextLabel>("ChangeMoneyText"))->sceneObject().activeSelf());
 }
 
 LevelOptionData Option(const std::string& text) {
@@ -154,8 +157,8 @@ TEST(QuestionTexts, TheBabyNameReplacesEveryTokenButNotInTheAskersName) {
     ui.hud->UpdateUI(level);
     EXPECT_EQ(ui.Widget<TextLabel>("Option1ButtonText").text, "Feed Mia");
     EXPECT_EQ(ui.Widget<TextLabel>("Option2ButtonText").text, "Mia and Mia");
-    EXPECT_EQ(ui.hud->questionText->text, "Where is Mia?");
-    EXPECT_EQ(ui.hud->questionNameText->text, "[Baby name]'s dad");
+    EXPECT_EQ((&ui.Widget<TextLabel>("QuestionText"))->text, "Where is Mia?");
+    EXPECT_EQ((&ui.Widget<TextLabel>("QuestionNameText"))->text, "[Baby name]'s dad");
 }
 
 TEST(QuestionTexts, AnEmptyAskerIsTheHeroineAndNoRewardedOptionLeavesItsLabel) {
@@ -168,7 +171,7 @@ TEST(QuestionTexts, AnEmptyAskerIsTheHeroineAndNoRewardedOptionLeavesItsLabel) {
     level.newQuestionTexts.assign(9, "Q");
     level.newQuestionPersonNameTexts.assign(9, "");
     ui.hud->UpdateUI(level);
-    EXPECT_EQ(ui.hud->questionNameText->text, "Anna");
+    EXPECT_EQ((&ui.Widget<TextLabel>("QuestionNameText"))->text, "Anna");
     EXPECT_EQ(rvLabel.text, "earlier");
     level.isHaveRVOption = true;
     ui.hud->UpdateUI(level);
@@ -177,11 +180,11 @@ TEST(QuestionTexts, AnEmptyAskerIsTheHeroineAndNoRewardedOptionLeavesItsLabel) {
 
 TEST(QuestionPanel, TheRewardedAnswerIsThereOnlyInTheThreeAnswerLayout) {
     HudFixture ui;
-    SceneObject& rv = ui.hud->optionRVButton->sceneObject();
+    SceneObject& rv = (&ui.Widget<Button>("OptionRVButton"))->sceneObject();
     ui.hud->ShowQuestionWithRVOptionPanel();
     ui.test.Frames(1);
     EXPECT_TRUE(rv.activeSelf());
-    EXPECT_EQ(ui.hud->questionPanelAnimator->GetBool("IsShowX3"), true);
+    EXPECT_EQ((&ui.Widget<Animator>("QuestionPanel"))->GetBool("IsShowX3"), true);
     ui.hud->HideQuestionWithRVOptionPanel();
     ui.hud->ShowQuestionPanel();
     ui.test.Frames(1);
@@ -220,10 +223,10 @@ TEST(SettingsSwitches, TheImagesShowTheSwitchState) {
     HudFixture ui;
     ui.hud->ActivateVibrationSprite(false);
     ui.hud->ActivateSoundSprite(true);
-    EXPECT_EQ(ui.hud->vibrationSettingsImage->sprite, ui.hud->vibOffSprite);
-    EXPECT_EQ(ui.hud->soundSettingsImage->sprite, ui.hud->soundOnSprite);
+    EXPECT_EQ((&ui.Widget<Image>("VibrationSettingsImage"))->sprite, ui.hud->vibOffSprite);
+    EXPECT_EQ((&ui.Widget<Image>("SoundSettingsImage"))->sprite, ui.hud->soundOnSprite);
     ui.hud->ActivateVibrationSprite(true);
-    EXPECT_EQ(ui.hud->vibrationSettingsImage->sprite, "icons/vibration_on");
+    EXPECT_EQ((&ui.Widget<Image>("VibrationSettingsImage"))->sprite, "icons/vibration_on");
 }
 
 TEST(SettingsButton, OpensTheSettingsPanelWithAPlainPulse) {
@@ -239,24 +242,35 @@ TEST(SettingsButton, OpensTheSettingsPanelWithAPlainPulse) {
     EXPECT_EQ(ui.haptics->Count(HapticPulse::Vibrate), 2);
 }
 
-TEST(WidgetNames, FieldHeldWidgetsAreNamedAfterTheirFields) {
+TEST(WidgetNames, TheLayoutNamesEachWidgetAfterItsField) {
     HudFixture ui;
+    SceneObject& root = *ui.test.scene->CreateRoot("SecondHud");
+    HudWidgets hud = HudLayout::Build(root);
     struct Named {
         const char* field;
         const Component* widget;
     } named[] = {
-        {"nextLevelButton", ui.hud->nextLevelButton},   {"option1Button", ui.hud->option1Button},
-        {"optionRVButton", ui.hud->optionRVButton},     {"questionText", ui.hud->questionText},
-        {"resultNameText", ui.hud->resultNameText},     {"motherMoodbar", ui.hud->motherMoodbar},
-        {"changeBabyHealthText", ui.hud->changeBabyHealthText}, {"currentWeekText", ui.hud->currentWeekText},
-        {"vibrationButton", ui.hud->vibrationButton},   {"soundSettingsImage", ui.hud->soundSettingsImage},
-        {"weekRewardPanel", ui.hud->weekRewardPanel},   {"gameOverPanel", ui.hud->gameOverPanel},
-        {"rateUsPanel", ui.hud->rateUsPanel},           {"addCoinsText", ui.hud->addCoinsText},
+        {"nextLevelButton", hud.nextLevelButton},
+        {"option1Button", hud.option1Button},
+        {"optionRVButton", hud.optionRVButton},
+        {"questionText", hud.questionText},
+        {"resultNameText", hud.resultNameText},
+        {"motherMoodbar", hud.motherMoodbar},
+        {"changeBabyHealthText", hud.changeBabyHealthText},
+        {"currentWeekText", hud.currentWeekText},
+        {"vibrationButton", hud.vibrationButton},
+        {"soundSettingsImage", hud.soundSettingsImage},
+        {"weekRewardPanel", hud.weekRewardPanel},
+        {"gameOverPanel", hud.gameOverPanel},
+        {"rateUsPanel", hud.rateUsPanel},
+        {"addCoinsText", hud.addCoinsText},
     };
     for (const Named& n : named) {
         ASSERT_NE(n.widget, nullptr) << n.field;
         EXPECT_EQ(n.widget->sceneObject().name(), DataTypes::ObjectNameFromField(n.field));
     }
+    EXPECT_EQ(hud.progressLevels.size(), 3u);
+    EXPECT_EQ(hud.bonusProgressLevels.size(), 3u);
 }
 
 }  // namespace

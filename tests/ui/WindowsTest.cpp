@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         ui.AddLevelTemplate("Test/Plain", false);
         ui.AddLevelTemplate("Test/Special", true);
-        strip = ui.hud->startPanel->trimesterPanel;
+        strip = (&ui.Widget<StartPanel>("StartPanel"))->trimesterPanel;
     }
     void Open(int week) {
         ui.data().currentWeek = week;
@@ -93,7 +93,7 @@ TEST_F(TrimesterStrip, TheStartScreenHidesThePlayHudAndOffersTheSettings) {
     EXPECT_FALSE(ui.Shown("ProgressBar"));
     EXPECT_TRUE(ui.Shown("ShowSettingsPanelButton"));
     EXPECT_TRUE(UIManager::PanelIsOpen());
-    ui.hud->startPanel->HidePanel();
+    (&ui.Widget<StartPanel>("StartPanel"))->HidePanel();
     EXPECT_FALSE(ui.Shown("StartPanel"));
     EXPECT_FALSE(ui.Shown("ShowSettingsPanelButton"));
     EXPECT_FALSE(UIManager::PanelIsOpen());
@@ -119,7 +119,7 @@ TEST(SpecialLevelTitles, KnownNamesAreTranslatedExactlyAndOthersShownAsTheyAre) 
 
 TEST(BabyName, TheButtonFollowsTheInputAndTheGenderLineTheStoredGender) {
     HudFixture ui;
-    BabyNamePanel& panel = *ui.hud->babyNamePanel;
+    BabyNamePanel& panel = *(&ui.Widget<BabyNamePanel>("BabyNamePanel"));
     ui.data().babyGender = 1;
     ui.hud->ShowBabyNamePanel();
     EXPECT_EQ(panel.genderText->text, LocalizationDatabase::ITSABOY());
@@ -142,7 +142,7 @@ TEST(BabyName, TheButtonFollowsTheInputAndTheGenderLineTheStoredGender) {
 
 TEST(BabyName, TheCaretAreaMovesUpByAFifthOfItsHeightWhenItMovesDown) {
     HudFixture ui;
-    BabyNamePanel& panel = *ui.hud->babyNamePanel;
+    BabyNamePanel& panel = *(&ui.Widget<BabyNamePanel>("BabyNamePanel"));
     auto* area = panel.inputFieldText->sceneObject().GetChild(0)->GetComponent<UiRect>();
     panel.CaretMoveUp();
     Rect centred = area->CanvasRect();

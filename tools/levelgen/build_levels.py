@@ -9,7 +9,7 @@ day by staging.py, and writes:
   assets/templates/Characters/<Name>.json            the people (characters.py)
   assets/templates/Levels/<Level N | Bonus N>.json   one template per day
   assets/resources/Levels/WorkLevels.json            the 197-slot level list
-Slots past the authored days repeat the authored templates in order, so the
+Slots of days not written yet repeat the written templates in order, so the
 whole story can be played while later days are being written.
 
 Each level's camera path has three points that glide from a wide view of
@@ -184,13 +184,16 @@ def main():
         write(os.path.join(templates, "Characters", name + ".json"), build())
     with open(os.path.join(ASSETS, "story", "levels.json"), encoding="utf-8") as f:
         story = json.load(f)
-    authored = []
+    by_index = {}
     for entry in story["days"] + story.get("bonus", []):
         write(os.path.join(templates, "Levels", entry["template"] + ".json"),
               level_template(entry["template"], entry, report))
         if "index" in entry:
-            authored.append("Levels/" + entry["template"])
-    levels = [authored[i % len(authored)] for i in range(SLOTS)]
+            by_index[entry["index"]] = "Levels/" + entry["template"]
+    # Written days keep their own slots (stretches may be written out of order);
+    # the slots still to be written repeat the written days in order.
+    authored = [by_index[i] for i in sorted(by_index)]
+    levels = [by_index.get(i, authored[i % len(authored)]) for i in range(SLOTS)]
     write(os.path.join(ASSETS, "resources", "Levels", "WorkLevels.json"), {"levels": levels})
     print("wrote %d sets, %d characters, %d levels (%d authored days), %d slots" % (
         len(sets.ALL), len(characters.ALL), len(story["days"]) + len(story.get("bonus", [])), len(authored), SLOTS))

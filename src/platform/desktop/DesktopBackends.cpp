@@ -15,6 +15,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Installer.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/StartupTrace.h"
 #include "platform/headless/RecordingAudioDevice.h"
 #include "platform/headless/RecordingHapticsDevice.h"
 #include "platform/headless/ScriptRunner.h"
@@ -58,7 +59,10 @@ void AddScriptCommands(ScriptRunner& runner, Engine& engine) {
     runner.AddStateField("render", [&engine]() -> nlohmann::json {
         auto* renderer = engine.Service<GlRenderer>();
         if (!renderer) return nullptr;
-        return {{"framesDrawn", renderer->framesDrawn()}, {"wantsFrames", renderer->wantsFrames()}};
+        const GlSceneRenderer::Stats& scene = renderer->sceneStats();
+        return {{"framesDrawn", renderer->framesDrawn()}, {"wantsFrames", renderer->wantsFrames()},
+                {"meshes", scene.meshes},           {"meshesDrawn", scene.drawn},
+                {"drawCalls", scene.drawCalls},     {"triangles", scene.triangles + scene.shadowTriangles}};
     });
     runner.AddCommand("screenshot", [&engine](const ScriptRunner::Arguments&, const std::string& rest, std::string& error) {
         auto* renderer = engine.Service<GlRenderer>();
@@ -122,8 +126,11 @@ void InstallRendering(Installer& app) {
     GlRenderer* renderer = nullptr;
     if (!options.headless || options.render) {
         std::string error;
+        StartupTrace* trace = engine.Service<StartupTrace>();
         auto backend = SdlWindowBackend::Open(WindowOptionsFor(options), error);
+        if (trace) trace->Mark("window and GL context");
         auto drawer = backend ? GlRenderer::Create(engine, *backend) : nullptr;
+        if (trace) trace->Mark("renderer");
         if (!backend || !drawer) {
             Log::Error("Nothing will be drawn: " + (error.empty() ? std::string("the renderer failed") : error));
         } else {

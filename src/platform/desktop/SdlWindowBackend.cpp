@@ -42,13 +42,15 @@ bool SdlWindowBackend::DisplayAvailable(std::string& why) {
         return false;
     }
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
     bool asked = requested && driver == requested;
     if ((driver == "offscreen" || driver == "dummy") && !asked) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         why = "only SDL's " + driver + " video driver is available";
         return false;
     }
+    // Left up: the window opened next reuses this connection to the display
+    // instead of making a second one (a tenth of the start in software GL).
     return true;
 }
 
@@ -57,10 +59,13 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(const WindowOptions& op
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     else
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    bool probed = !options.offscreen && SDL_WasInit(SDL_INIT_VIDEO) != 0;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("SDL video: ") + SDL_GetError();
         return nullptr;
     }
+    // The display probe's reference: the window now holds its own.
+    if (probed) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     std::unique_ptr<SdlWindowBackend> backend(new SdlWindowBackend());
     backend->offscreen_ = options.offscreen;
     SDL_GL_ResetAttributes();

@@ -16,7 +16,8 @@ public:
     // Null with a reason when no context can be had.
     static std::unique_ptr<SdlWindowBackend> Open(const WindowOptions& options, std::string& error);
     // Whether a window can be shown: SDL has a real video driver, not only its
-    // offscreen or dummy ones (unless SDL_VIDEODRIVER asks for those).
+    // offscreen or dummy ones (unless SDL_VIDEODRIVER asks for those). When it
+    // can, video stays initialised for Open to reuse.
     static bool DisplayAvailable(std::string& why);
     ~SdlWindowBackend();
     SdlWindowBackend(const SdlWindowBackend&) = delete;

@@ -46,7 +46,8 @@ const char* LaunchOptions::Usage() {
            "  --seed N              seed of the game's random numbers\n"
            "  --log FILE            also write every log line to FILE\n"
            "  --remote-config SRC   A/B values from an http(s) URL or a JSON file\n"
-           "  --check-content       report content errors and exit (1 when there are any)\n";
+           "  --check-content       report content errors and exit (1 when there are any)\n"
+           "  --trace-startup       print the time of each start-up phase to standard error\n";
 }
 
 std::filesystem::path LaunchOptions::DefaultDataDirectory() {
@@ -79,6 +80,7 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
         if (option == "--headless") options.headless = true;
         else if (option == "--render") options.render = true;
         else if (option == "--check-content") options.checkContent = true;
+        else if (option == "--trace-startup") options.traceStartup = true;
         else if (option == "--help" || option == "-h") options.showHelp = true;
         else if (option == "--script") { auto v = value(); if (!v) return std::nullopt; options.script = *v; }
         else if (option == "--screenshot") { auto v = value(); if (!v) return std::nullopt; options.screenshot = *v; }

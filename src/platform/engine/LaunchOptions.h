@@ -12,6 +12,7 @@ struct LaunchOptions {
     bool render = false;         // draw offscreen in headless runs
     bool checkContent = false;   // --check-content: report content errors and exit
     bool showHelp = false;
+    bool traceStartup = false;   // --trace-startup: print each start-up phase's time
     std::filesystem::path dataDirectory;
     std::filesystem::path contentDirectory;
     std::optional<std::string> language;

@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/widgets/TextInput.h"
 #include "platform/widgets/TextLabel.h"
+#include "platform/widgets/PanelMotion.h"
 #include "platform/widgets/UiDrawList.h"
 #include "platform/widgets/UiInput.h"
 
@@ -290,11 +291,23 @@ void ScriptRunner::RegisterBuiltins() {
     });
 }
 
+void ScriptRunner::SettleMotion(const PanelMotion* motion) {
+    // Where panels move (a drawn run), a player waits for a panel that was
+    // just asked for to slide in before pressing it; a second at most.
+    if (!motion || !settlesMotion_) return;
+    long limit = std::lround(1.0 / step_);
+    for (long frame = 0; frame < limit && !quit_; ++frame) {
+        StepFrames(1);
+        if (!motion->animating()) return;
+    }
+}
+
 bool ScriptRunner::Tap(Button& button, const std::string& name, std::string& error) {
     if (!button.enabled() || !button.interactable) return (error = name + " is not interactable", false);
     // The tap lands where a finger would: at the centre of the button as drawn
     // now, on whatever is on top there.
     auto* input = engine_.Service<UiInput>();
+    SettleMotion(input ? input->motion() : nullptr);
     UiDrawList list;
     list.Build(engine_, input ? input->motion() : nullptr);
     const UiDrawItem* area = list.AreaOf(button);

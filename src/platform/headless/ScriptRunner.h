@@ -8,6 +8,7 @@
 #include <vector>
 
 class Button;
+class PanelMotion;
 class Engine;
 class SceneObject;
 
@@ -44,6 +45,10 @@ public:
     // Runs the whole script; 0 when every line passed, 1 at the first failure.
     int Run(std::istream& script);
     bool RunLine(const std::string& line, std::string& error);
+    // A tap first lets panels that are still moving settle (a second at
+    // most), stepping frames itself. A window that steps the frames itself
+    // turns this off and retries the tap on later frames instead.
+    void SetSettlesMotion(bool settles) { settlesMotion_ = settles; }
     void StepFrames(long frames);
     void Wait(double seconds);
     nlohmann::json State() const;
@@ -54,6 +59,7 @@ public:
     SceneObject* FindActive(const std::string& path, std::string& error) const;
     // Presses the button as a finger would; fails when it is hidden, covered or not interactable.
     bool Tap(Button& button, const std::string& name, std::string& error);
+    void SettleMotion(const PanelMotion* motion);
     SceneObject* FindAny(const std::string& path, std::string& error) const;
     static Arguments Split(const std::string& line);
     static std::string Rest(const std::string& line, std::size_t wordsBefore);
@@ -74,4 +80,5 @@ private:
     std::vector<std::function<void(nlohmann::json&)>> providers_;
     std::function<void()> afterFrame_;
     bool quit_ = false;
+    bool settlesMotion_ = true;
 };

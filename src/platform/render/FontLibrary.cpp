@@ -3,10 +3,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
+#include "platform/engine/BoundedFile.h"
 #include "platform/engine/Log.h"
 
 namespace {
@@ -15,6 +15,7 @@ constexpr const char* kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans
 constexpr const char* kNoto = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 constexpr const char* kNotoBold = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 constexpr int kMinPixels = 4, kMaxPixels = 512;
+constexpr std::size_t kMaxListBytes = 1u << 16;  // a list of five families
 }  // namespace
 
 FontLibrary::FontLibrary(const std::filesystem::path& fontsFile) {
@@ -56,9 +57,10 @@ std::vector<std::string> FontLibrary::ReadList(const std::filesystem::path& font
                                                std::map<FontFamily, Source>& sources) {
     std::vector<std::string> errors;
     const std::string file = fontsFile.string();
-    std::ifstream stream(fontsFile);
-    nlohmann::json document = stream ? nlohmann::json::parse(stream, nullptr, false) : nlohmann::json();
-    if (!stream) return {file + ": cannot be read"};
+    const BoundedFile::Read read = BoundedFile::ReadAtMost(fontsFile, kMaxListBytes);
+    if (!read.ok) return {file + ": " + read.error};
+    if (read.truncated) return {file + ": larger than " + std::to_string(kMaxListBytes) + " bytes"};
+    nlohmann::json document = nlohmann::json::parse(read.text, nullptr, false);
     if (!document.is_object()) return {file + ": expected a JSON object of font families"};
     const std::pair<const char*, FontFamily> keys[] = {{"latin", FontFamily::Latin},
                                                        {"ja", FontFamily::Japanese},
@@ -89,28 +91,37 @@ std::vector<std::string> FontLibrary::CheckContent(const std::filesystem::path& 
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, font] : open_)
-        if (font) TTF_CloseFont(font);
+    for (auto& [key, face] : faces_)
+        if (face.font) TTF_CloseFont(face.font);
     TTF_Quit();
 }
 
 TTF_Font* FontLibrary::Font(FontFamily family, bool bold, int pixelSize) {
     pixelSize = std::clamp(pixelSize, kMinPixels, kMaxPixels);
-    auto key = std::make_tuple(family, bold, pixelSize);
-    if (auto it = open_.find(key); it != open_.end()) return it->second;
-    if (failed_[{family, bold}]) return nullptr;
-    const Source& source = sources_[family];
-    const std::string& path = bold && !source.bold.empty() ? source.bold : source.regular;
-    TTF_Font* font = TTF_OpenFontIndex(path.c_str(), pixelSize, source.face);
-    if (!font) {
-        Log::Error("Font " + path + " cannot be opened: " + TTF_GetError());
-        failed_[{family, bold}] = true;
-        return nullptr;
+    auto [it, added] = faces_.try_emplace({family, bold});
+    Face& face = it->second;
+    if (added) {
+        const Source& source = sources_[family];
+        const std::string& path = bold && !source.bold.empty() ? source.bold : source.regular;
+        face.font = TTF_OpenFontIndex(path.c_str(), pixelSize, source.face);
+        if (!face.font) {
+            Log::Error("Font " + path + " cannot be opened: " + TTF_GetError());
+            return nullptr;
+        }
+        face.pixelSize = pixelSize;
+        TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
+        TTF_SetFontDirection(face.font, TTF_DIRECTION_LTR);
     }
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
-    open_[key] = font;
-    return font;
+    if (!face.font) return nullptr;
+    // A new size empties the face's glyph cache: only when it differs.
+    if (face.pixelSize != pixelSize && TTF_SetFontSize(face.font, pixelSize) == 0) face.pixelSize = pixelSize;
+    return face.font;
+}
+
+int FontLibrary::openFaces() const {
+    int open = 0;
+    for (const auto& [key, face] : faces_) open += face.font ? 1 : 0;
+    return open;
 }
 
 FontFamily FontLibrary::CjkFamilyFor(int languageIndex) {

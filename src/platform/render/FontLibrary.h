@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <map>
 #include <string>
-#include <tuple>
 #include <vector>
 
 typedef struct _TTF_Font TTF_Font;
@@ -14,7 +13,8 @@ enum class FontFamily { Latin, Japanese, Korean, SimplifiedChinese, TraditionalC
 // The game's fonts, as assets/fonts.json names them:
 //   {"latin": {"path", "bold"}, "ja": {"path", "bold", "face"}, "ko": ...,
 //    "zh-Hans": ..., "zh-Hant": ...}
-// Fonts open at each pixel size when first asked for.
+// Each face opens once, when first asked for, and takes the pixel size of
+// each use: a face of the CJK collection is a few megabytes.
 class FontLibrary {
 public:
     explicit FontLibrary(const std::filesystem::path& fontsFile);
@@ -22,8 +22,11 @@ public:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    // Null when the family's file cannot be opened (logged once).
+    // The family's face set to this size, until the next call for the same
+    // face; null when the family's file cannot be opened (logged once).
     TTF_Font* Font(FontFamily family, bool bold, int pixelSize);
+    // How many faces are open.
+    int openFaces() const;
     // The CJK family for a language index (0 en, 1 ja, 2 ru, 3 zh-Hans,
     // 4 zh-Hant, 5 fr, 6 de, 7 es, 8 ko); Japanese for the others.
     static FontFamily CjkFamilyFor(int languageIndex);
@@ -42,7 +45,11 @@ private:
     static std::vector<std::string> ReadList(const std::filesystem::path& fontsFile,
                                              std::map<FontFamily, Source>& sources);
 
+    struct Face {
+        TTF_Font* font = nullptr;  // null: the file cannot be opened
+        int pixelSize = 0;
+    };
+
     std::map<FontFamily, Source> sources_;
-    std::map<std::tuple<FontFamily, bool, int>, TTF_Font*> open_;
-    std::map<std::pair<FontFamily, bool>, bool> failed_;
+    std::map<std::pair<FontFamily, bool>, Face> faces_;
 };

@@ -7,8 +7,6 @@
 #include "platform/engine/Log.h"
 
 namespace {
-constexpr int kWantedSamples = 4;
-
 GLuint Renderbuffer(int samples, GLenum format, glm::ivec2 size) {
     GLuint buffer = 0;
     glGenRenderbuffers(1, &buffer);
@@ -41,7 +39,7 @@ bool GlFrameTarget::Resize(glm::ivec2 size) {
     size = glm::max(size, glm::ivec2(1));
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    samples_ = std::min(kWantedSamples, static_cast<int>(maxSamples));
+    samples_ = std::min(wantedSamples_, static_cast<int>(maxSamples));
 
     glGenFramebuffers(1, &frameFramebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, frameFramebuffer_);

@@ -5,11 +5,12 @@
 #include <glm/glm.hpp>
 
 // The offscreen buffers a frame is drawn into: a multisampled one for the 3D
-// scene, resolved into the frame's own colour buffer, on which the interface
-// is drawn. The finished frame is copied to the window and can be read back.
+// scene (when samples > 1), resolved into the frame's own colour buffer, on
+// which the interface is drawn. The finished frame is copied to the window
+// and can be read back. Buffers are made on the first Resize.
 class GlFrameTarget {
 public:
-    GlFrameTarget() = default;
+    explicit GlFrameTarget(int wantedSamples) : wantedSamples_(wantedSamples) {}
     ~GlFrameTarget();
     GlFrameTarget(const GlFrameTarget&) = delete;
     GlFrameTarget& operator=(const GlFrameTarget&) = delete;
@@ -17,6 +18,7 @@ public:
     // Creates the buffers for this size when it changed; false on a driver failure.
     bool Resize(glm::ivec2 size);
     glm::ivec2 size() const { return size_; }
+    bool multisampled() const { return wantedSamples_ > 1; }
     void BindScene() const;
     void ResolveScene() const;
     void BindFrame() const;
@@ -29,6 +31,7 @@ private:
     void Release();
 
     glm::ivec2 size_{0};
+    int wantedSamples_ = 0;
     int samples_ = 0;
     unsigned int sceneFramebuffer_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
     unsigned int frameFramebuffer_ = 0, frameColor_ = 0, frameDepth_ = 0;

@@ -15,13 +15,15 @@ GlMeshCache::~GlMeshCache() {
     }
 }
 
-const GlMeshCache::Mesh& GlMeshCache::Get(MeshPrimitive primitive, float roundness) {
-    // Roundness matters only to the rounded box, in hundredths of a unit.
+const GlMeshCache::Mesh& GlMeshCache::Get(MeshPrimitive primitive, float roundness, int segments) {
+    // Roundness matters only to the rounded box, in hundredths of a unit;
+    // detail only to shapes with curves.
     int shape = primitive == MeshPrimitive::RoundedBox ? static_cast<int>(std::lround(roundness * 100.0f)) : 0;
-    auto [it, added] = meshes_.try_emplace({primitive, shape});
+    if (MeshBuilder::CurveRadius(primitive, roundness) <= 0.0f) segments = MeshBuilder::kFewestSegments;
+    auto [it, added] = meshes_.try_emplace({primitive, shape, segments});
     Mesh& mesh = it->second;
     if (!added) return mesh;
-    MeshData data = MeshBuilder::Build(primitive, static_cast<float>(shape) / 100.0f);
+    MeshData data = MeshBuilder::Build(primitive, static_cast<float>(shape) / 100.0f, segments);
     glGenVertexArrays(1, &mesh.vertexArray);
     glGenBuffers(1, &mesh.vertexBuffer);
     glGenBuffers(1, &mesh.indexBuffer);
@@ -43,5 +45,6 @@ const GlMeshCache::Mesh& GlMeshCache::Get(MeshPrimitive primitive, float roundne
                           reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
     glBindVertexArray(0);
     mesh.indexCount = static_cast<int>(data.indices.size());
+    mesh.data = std::move(data);
     return mesh;
 }

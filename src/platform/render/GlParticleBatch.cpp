@@ -47,8 +47,6 @@ GlParticleBatch::~GlParticleBatch() {
 }
 
 bool GlParticleBatch::Init() {
-    program_ = GlProgram::Create("particles", kVertex, kFragment);
-    if (!program_) return false;
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
@@ -68,7 +66,13 @@ bool GlParticleBatch::Init() {
 void GlParticleBatch::Draw(const ParticleSystem& system, const glm::mat4& viewProjection, const glm::mat4& toWorld,
                            glm::vec3 right, glm::vec3 up, float alpha) {
     const auto& particles = system.particles();
-    if (particles.empty() || !program_) return;
+    if (particles.empty()) return;
+    // Compiled when the first particles show, not before the first frame.
+    if (!programTried_) {
+        programTried_ = true;
+        program_ = GlProgram::Create("particles", kVertex, kFragment);
+    }
+    if (!program_) return;
     vertices_.clear();
     static constexpr glm::vec2 kCorners[4] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
     for (const Particle& particle : particles) {

@@ -27,6 +27,7 @@ private:
     };
 
     std::unique_ptr<GlProgram> program_;
+    bool programTried_ = false;
     unsigned int vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     int indexCapacity_ = 0;
     std::vector<Vertex> vertices_;

@@ -3,6 +3,8 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <cstring>
+
 #include "platform/engine/Log.h"
 
 namespace {
@@ -52,22 +54,38 @@ GlProgram::~GlProgram() { glDeleteProgram(id_); }
 
 void GlProgram::Use() const { glUseProgram(id_); }
 
-int GlProgram::Location(const char* uniform) {
-    auto it = locations_.find(uniform);
-    if (it != locations_.end()) return it->second;
-    int location = glGetUniformLocation(id_, uniform);
-    locations_.emplace(uniform, location);
-    return location;
+int GlProgram::Changed(const char* uniform, const float* value, std::size_t count) {
+    auto [it, added] = uniforms_.try_emplace(uniform);
+    Uniform& slot = it->second;
+    if (added) slot.location = glGetUniformLocation(id_, uniform);
+    if (slot.location < 0) return -1;
+    if (slot.known && std::memcmp(slot.value.data(), value, count * sizeof(float)) == 0) return -1;
+    std::memcpy(slot.value.data(), value, count * sizeof(float));
+    slot.known = true;
+    return slot.location;
 }
 
-void GlProgram::Set(const char* uniform, float value) { glUniform1f(Location(uniform), value); }
-void GlProgram::Set(const char* uniform, int value) { glUniform1i(Location(uniform), value); }
-void GlProgram::Set(const char* uniform, const glm::vec2& value) { glUniform2fv(Location(uniform), 1, glm::value_ptr(value)); }
-void GlProgram::Set(const char* uniform, const glm::vec3& value) { glUniform3fv(Location(uniform), 1, glm::value_ptr(value)); }
-void GlProgram::Set(const char* uniform, const glm::vec4& value) { glUniform4fv(Location(uniform), 1, glm::value_ptr(value)); }
+void GlProgram::Set(const char* uniform, float value) {
+    if (int at = Changed(uniform, &value, 1); at >= 0) glUniform1f(at, value);
+}
+void GlProgram::Set(const char* uniform, int value) {
+    auto asFloat = static_cast<float>(value);
+    if (int at = Changed(uniform, &asFloat, 1); at >= 0) glUniform1i(at, value);
+}
+void GlProgram::Set(const char* uniform, const glm::vec2& value) {
+    if (int at = Changed(uniform, glm::value_ptr(value), 2); at >= 0) glUniform2fv(at, 1, glm::value_ptr(value));
+}
+void GlProgram::Set(const char* uniform, const glm::vec3& value) {
+    if (int at = Changed(uniform, glm::value_ptr(value), 3); at >= 0) glUniform3fv(at, 1, glm::value_ptr(value));
+}
+void GlProgram::Set(const char* uniform, const glm::vec4& value) {
+    if (int at = Changed(uniform, glm::value_ptr(value), 4); at >= 0) glUniform4fv(at, 1, glm::value_ptr(value));
+}
 void GlProgram::Set(const char* uniform, const glm::mat3& value) {
-    glUniformMatrix3fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(value));
+    if (int at = Changed(uniform, glm::value_ptr(value), 9); at >= 0)
+        glUniformMatrix3fv(at, 1, GL_FALSE, glm::value_ptr(value));
 }
 void GlProgram::Set(const char* uniform, const glm::mat4& value) {
-    glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(value));
+    if (int at = Changed(uniform, glm::value_ptr(value), 16); at >= 0)
+        glUniformMatrix4fv(at, 1, GL_FALSE, glm::value_ptr(value));
 }

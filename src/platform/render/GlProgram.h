@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <glm/glm.hpp>
 
-// A linked GLSL ES 3.0 shader program with its uniform locations.
+// A linked GLSL ES 3.0 shader program with its uniform locations. A uniform
+// set to the value it already holds is not sent to the driver again.
 class GlProgram {
 public:
     // Null, with the compiler's message logged, when it does not build.
@@ -25,10 +27,18 @@ public:
     void Set(const char* uniform, const glm::mat4& value);
 
 private:
+    struct Uniform {
+        int location = -1;
+        std::array<float, 16> value{};
+        bool known = false;
+    };
+
     explicit GlProgram(unsigned int id) : id_(id) {}
-    int Location(const char* uniform);
+    // The uniform's location when value (count floats) differs from what it
+    // holds, else -1; remembers the new value.
+    int Changed(const char* uniform, const float* value, std::size_t count);
 
     unsigned int id_;
     // Keyed by the address of the name: callers pass string literals.
-    std::unordered_map<const char*, int> locations_;
+    std::unordered_map<const char*, Uniform> uniforms_;
 };

@@ -21,6 +21,7 @@
 #include "platform/widgets/Palette.h"
 #include "platform/scene3d/ParticleSystem.h"
 #include "platform/desktop/SdlWindowBackend.h"
+#include "platform/engine/StartupTrace.h"
 #include "platform/engine/StateHash.h"
 #include "platform/render/TextLayout.h"
 #include "platform/widgets/UiInput.h"
@@ -29,6 +30,7 @@ namespace {
 // Enough for every label of a few screens at phone resolution.
 constexpr std::size_t kTextBudgetPixels = 24u << 20;
 constexpr double kCaretBlink = 0.53;
+constexpr int kGpuSamples = 4;
 
 }  // namespace
 
@@ -55,7 +57,11 @@ bool GlRenderer::Init() {
     particles_ = std::make_unique<GlParticleBatch>();
     scene_ = std::make_unique<GlSceneRenderer>(*meshes_, *textures_, *particles_);
     ui_ = std::make_unique<GlUiRenderer>(*textures_, *texts_, *particles_);
-    target_ = std::make_unique<GlFrameTarget>();
+    // Multisampling would cost software GL more than all the rest of a frame.
+    std::string driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    softwareGl_ = driver.find("llvmpipe") != std::string::npos || driver.find("softpipe") != std::string::npos ||
+                  driver.find("SwiftShader") != std::string::npos || driver.find("swrast") != std::string::npos;
+    target_ = std::make_unique<GlFrameTarget>(softwareGl_ ? 0 : kGpuSamples);
     return particles_->Init() && scene_->Init() && ui_->Init();
 }
 
@@ -111,39 +117,57 @@ void GlRenderer::Draw(Engine& engine) {
     if (!changed) return;
     lastHash_ = hash;
     drewOnce_ = true;
-    DrawFrame();
+    DrawFrame(false);
 }
 
 void GlRenderer::Render() {
     list_.Build(engine_, &motion_);
     lastHash_ = FrameHash(engine_.clock().unscaledTime());
     drewOnce_ = true;
-    DrawFrame();
+    DrawFrame(false);
 }
 
-void GlRenderer::DrawFrame() {
+bool GlRenderer::DrawsIntoWindow() const {
+    // Straight into the window when nothing is letterboxed, multisampled or read back.
+    glm::ivec4 viewport = CanvasViewport();
+    return !backend_.offscreen() && !target_->multisampled() && viewport.x == 0 && viewport.y == 0 &&
+           glm::ivec2(viewport.z, viewport.w) == backend_.drawableSize();
+}
+
+void GlRenderer::DrawFrame(bool readBack) {
     glm::ivec2 drawable = backend_.drawableSize();
     glm::ivec4 viewport = CanvasViewport();
-    if (!target_->Resize({viewport.z, viewport.w})) return;
+    glm::ivec2 size{viewport.z, viewport.w};
+    bool direct = !readBack && DrawsIntoWindow();
+    if (!direct && !target_->Resize(size)) return;
+    auto bindFrame = [&] {
+        if (!direct) return target_->BindFrame();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, size.x, size.y);
+    };
     Camera* camera = Camera::Main(engine_);
-    if (camera) {
+    if (camera && !direct) {
         target_->BindScene();
-        scene_->DrawScene(engine_, *camera);
+        scene_->DrawScene(engine_, *camera, size);
         target_->ResolveScene();
         target_->BindFrame();
+    } else if (camera) {
+        bindFrame();
+        scene_->DrawScene(engine_, *camera, size);
     } else {
-        target_->BindFrame();
+        bindFrame();
         glClearColor(Palette::cream.r, Palette::cream.g, Palette::cream.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     GlUiRenderer::Frame frame;
-    frame.size = {viewport.z, viewport.w};
+    frame.size = size;
     frame.scale = static_cast<float>(viewport.z) / UiRect::kCanvasWidth;
     frame.languageIndex = LanguageIndex();
     frame.time = engine_.clock().unscaledTime();
     frame.input = input_;
     ui_->Draw(list_, frame);
-    if (camera) scene_->DrawOverlay(engine_, *camera);
+    if (camera) scene_->DrawOverlay(engine_, *camera, size);
+    if (direct) return Presented();
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, drawable.x, drawable.y);
@@ -151,8 +175,13 @@ void GlRenderer::DrawFrame() {
     glClearColor(Palette::letterbox.r, Palette::letterbox.g, Palette::letterbox.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     target_->CopyTo(0, {viewport.x, drawable.y - viewport.y - viewport.w, viewport.z, viewport.w});
+    Presented();
+}
+
+void GlRenderer::Presented() {
     backend_.Present();
-    ++framesDrawn_;
+    if (++framesDrawn_ > 1) return;
+    if (auto* trace = engine_.Service<StartupTrace>()) trace->Mark("first frame drawn");
 }
 
 std::vector<std::uint8_t> GlRenderer::ReadPixels(glm::ivec2& size) const {
@@ -160,8 +189,11 @@ std::vector<std::uint8_t> GlRenderer::ReadPixels(glm::ivec2& size) const {
     return target_->ReadPixels();
 }
 
+const GlSceneRenderer::Stats& GlRenderer::sceneStats() const { return scene_->stats(); }
+
 bool GlRenderer::SaveScreenshot(const std::filesystem::path& file) {
-    Render();
+    list_.Build(engine_, &motion_);
+    DrawFrame(true);
     glm::ivec2 size;
     std::vector<std::uint8_t> pixels = ReadPixels(size);
     if (pixels.empty()) return false;

@@ -7,6 +7,7 @@
 #include <vector>
 #include <glm/glm.hpp>
 
+#include "platform/render/GlSceneRenderer.h"
 #include "platform/widgets/PanelMotion.h"
 #include "platform/engine/Renderer.h"
 #include "platform/widgets/UiDrawList.h"
@@ -16,7 +17,6 @@ class FontLibrary;
 class GlFrameTarget;
 class GlMeshCache;
 class GlParticleBatch;
-class GlSceneRenderer;
 class GlTextCache;
 class GlTextureCache;
 class GlUiRenderer;
@@ -54,13 +54,20 @@ public:
     glm::vec2 DrawableToCanvas(glm::vec2 pixel) const;
     // The canvas's place in the drawable surface: x, y (from the top), width, height.
     glm::ivec4 CanvasViewport() const;
-    // The RGBA pixels of the last drawn frame, top row first.
+    // The RGBA pixels of the last frame drawn offscreen (every frame of a
+    // headless run, and screenshots), top row first.
     std::vector<std::uint8_t> ReadPixels(glm::ivec2& size) const;
+    // Meshes, draw calls and triangles of the last drawn 3D scene.
+    const GlSceneRenderer::Stats& sceneStats() const;
+    bool softwareGl() const { return softwareGl_; }
 
 private:
     GlRenderer(Engine& engine, SdlWindowBackend& backend);
     bool Init();
-    void DrawFrame();
+    // readBack: into the offscreen frame even when it could go straight to the window.
+    void DrawFrame(bool readBack);
+    bool DrawsIntoWindow() const;
+    void Presented();
     int LanguageIndex() const;
     std::uint64_t FrameHash(double now) const;
 
@@ -81,6 +88,7 @@ private:
     const UiInput* input_ = nullptr;
     std::uint64_t lastHash_ = 0;
     bool drewOnce_ = false;
+    bool softwareGl_ = false;
     bool wantsFrames_ = true;
     double framesUntil_ = 0.0;
     std::int64_t framesDrawn_ = 0;

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <unordered_map>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -15,7 +16,9 @@
 #include "platform/scene3d/Light.h"
 #include "platform/scene3d/MeshRenderer.h"
 #include "platform/scene3d/ParticleSystem.h"
+#include "platform/scene3d/MeshBuilder.h"
 #include "platform/scene3d/Sky.h"
+#include "platform/scene3d/ViewVolume.h"
 #include "platform/engine/StateHash.h"
 
 namespace {
@@ -23,6 +26,9 @@ const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+// Per vertex in merged meshes, one value for a whole mesh otherwise.
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in float aShininess;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
@@ -31,7 +37,11 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vShadow;
+out vec4 vColor;
+out float vShininess;
 void main() {
+    vColor = aColor;
+    vShininess = aShininess;
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
@@ -48,9 +58,10 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vShadow;
+in vec4 vColor;
+in float vShininess;
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
-uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -58,27 +69,23 @@ uniform vec3 uAmbient;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyBottom;
 uniform vec3 uCameraPosition;
-uniform float uShininess;
 uniform vec2 uFog;
 out vec4 outColor;
 
-// 1 in the light, 0 in full shadow, soft at the edges.
+// 1 in the light, 0 in full shadow; one lookup, whose linear filter
+// softens the edges.
 float Lit() {
     if (uShadowStrength <= 0.0) return 1.0;
     vec3 p = vShadow.xyz / vShadow.w;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    vec2 texel = 1.5 / vec2(textureSize(uShadowMap, 0));
-    float sum = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y) sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * texel, p.z - 0.002));
-    return mix(1.0, sum / 9.0, uShadowStrength);
+    return mix(1.0, texture(uShadowMap, vec3(p.xy, p.z - 0.002)), uShadowStrength);
 }
 
 void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec4 texel = texture(uTexture, vUv);
-    vec4 albedo = uColor * vec4(texel.rgb / max(texel.a, 0.001), texel.a);
+    vec4 albedo = vColor * vec4(texel.rgb / max(texel.a, 0.001), texel.a);
     vec3 l = normalize(-uLightDirection);
     vec3 v = normalize(uCameraPosition - vWorld);
     // Wrapped diffuse: light bends round the shapes like soft clay.
@@ -92,7 +99,7 @@ void main() {
     float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 3.0);
     color += rim * 0.22 * mix(vec3(1.0), uSkyTop, 0.5);
     vec3 h = normalize(l + v);
-    float gloss = pow(clamp(dot(n, h), 0.0, 1.0), mix(8.0, 96.0, uShininess)) * uShininess;
+    float gloss = pow(clamp(dot(n, h), 0.0, 1.0), mix(8.0, 96.0, vShininess)) * vShininess;
     color += uLightColor * gloss * 0.55 * lit;
     float fog = smoothstep(uFog.x, uFog.y, length(uCameraPosition - vWorld));
     color = mix(color, uSkyBottom, fog * 0.6);
@@ -114,7 +121,8 @@ void main() {}
 const char* kSkyVertex = R"(#version 300 es
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    gl_Position = vec4(corner * 2.0 - 1.0, 0.999, 1.0);
+    // On the far plane: drawn after the opaque meshes, only where none is.
+    gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
 
@@ -140,10 +148,17 @@ void main() {
 )";
 
 constexpr float kFogStart = 30.0f, kFogEnd = 150.0f;
-constexpr int kShadowSize = 1536;
+constexpr int kShadowSize = 1024;
 // The shadowed region: a ball of this radius this far ahead of the camera.
 constexpr float kShadowRadius = 9.0f, kShadowAhead = 6.0f;
+// The region follows the camera in steps of this many shadow texels, so that
+// small camera moves keep the depth map as it is.
+constexpr float kShadowStepTexels = 32.0f;
 constexpr float kShadowStrength = 0.7f;
+// A shape spans -0.5..0.5: its corners are this far from its centre.
+constexpr float kUnitBound = 0.8661f;
+// Drawn frames a mesh must keep still before it is merged with the others.
+constexpr int kSettleFrames = 3;
 
 bool UnderCanvas(const SceneObject& object) {
     for (const SceneObject* at = &object; at; at = at->parent())
@@ -158,6 +173,13 @@ const Sky* SkyOf(const Engine& engine, const Camera& camera) {
     return nullptr;
 }
 
+float LargestScale(const glm::mat4& model) {
+    return std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                     glm::length(glm::vec3(model[2]))});
+}
+
+int Triangles(const GlMeshCache::Mesh& mesh) { return mesh.indexCount / 3; }
+
 }  // namespace
 
 struct GlSceneRenderer::Lighting {
@@ -170,6 +192,22 @@ struct GlSceneRenderer::Lighting {
     float shadowStrength = 0.0f;
 };
 
+struct GlSceneRenderer::Item {
+    const MeshRenderer* mesh;
+    glm::mat4 model;
+    float scale;  // the largest of the model's axes
+    // Merged with the meshes that share its anchor: the nearest object above
+    // it (or itself) that moved lately, null for the still world. Alone:
+    // the mesh itself moves or changes, so it is drawn by itself.
+    const SceneObject* anchor;
+    bool alone;
+    bool moves;  // its own transform changed lately
+    glm::mat4 anchorWorld;  // the anchor's world matrix
+    glm::mat4 inAnchor;     // the mesh's matrix in its anchor's space
+    float distance = 0.0f;  // in front of the camera
+    const GlMeshCache::Mesh* gpu = nullptr;
+};
+
 GlSceneRenderer::GlSceneRenderer(GlMeshCache& meshes, GlTextureCache& textures, GlParticleBatch& particles)
     : meshes_(meshes), textures_(textures), particles_(particles) {}
 
@@ -178,13 +216,11 @@ GlSceneRenderer::~GlSceneRenderer() {
     glDeleteTextures(1, &whiteTexture_);
     glDeleteFramebuffers(1, &shadowFramebuffer_);
     glDeleteTextures(1, &shadowTexture_);
+    glDeleteFramebuffers(1, &stillShadowFramebuffer_);
+    glDeleteRenderbuffers(1, &stillShadowDepth_);
 }
 
 bool GlSceneRenderer::Init() {
-    meshProgram_ = GlProgram::Create("mesh", kMeshVertex, kMeshFragment);
-    skyProgram_ = GlProgram::Create("sky", kSkyVertex, kSkyFragment);
-    shadowProgram_ = GlProgram::Create("shadow", kShadowVertex, kShadowFragment);
-    if (!meshProgram_ || !skyProgram_ || !shadowProgram_) return false;
     glGenTextures(1, &shadowTexture_);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT,
@@ -202,6 +238,16 @@ bool GlSceneRenderer::Init() {
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     shadowsWork_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    // The depth of the casters that keep still, copied under the moving ones.
+    glGenRenderbuffers(1, &stillShadowDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, stillShadowDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize);
+    glGenFramebuffers(1, &stillShadowFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, stillShadowFramebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, stillShadowDepth_);
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    shadowsWork_ = shadowsWork_ && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glGenVertexArrays(1, &emptyVertexArray_);
     const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -211,6 +257,17 @@ bool GlSceneRenderer::Init() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     return true;
+}
+
+bool GlSceneRenderer::Programs() {
+    // Screens without a 3D scene (the loading screen) never pay for these.
+    if (!programsTried_) {
+        programsTried_ = true;
+        meshProgram_ = GlProgram::Create("mesh", kMeshVertex, kMeshFragment);
+        skyProgram_ = GlProgram::Create("sky", kSkyVertex, kSkyFragment);
+        shadowProgram_ = GlProgram::Create("shadow", kShadowVertex, kShadowFragment);
+    }
+    return meshProgram_ && skyProgram_ && shadowProgram_;
 }
 
 GlSceneRenderer::Lighting GlSceneRenderer::LightingOf(const Engine& engine) const {
@@ -225,19 +282,17 @@ GlSceneRenderer::Lighting GlSceneRenderer::LightingOf(const Engine& engine) cons
     return lighting;
 }
 
-void GlSceneRenderer::DrawSky(const Engine& engine, const Camera& camera) {
+void GlSceneRenderer::DrawSky(const Engine& engine, const Camera& camera, glm::ivec2 frameSize) {
     const Sky* sky = SkyOf(engine, camera);
-    glm::vec4 clear = sky ? sky->bottomColor : camera.clearColor;
-    glClearColor(clear.r, clear.g, clear.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!sky) return;
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     skyProgram_->Use();
     skyProgram_->Set("uInverseViewProjection", glm::inverse(camera.ProjectionMatrix() * camera.ViewMatrix()));
-    skyProgram_->Set("uViewport", glm::vec2(static_cast<float>(viewport[2]), static_cast<float>(viewport[3])));
+    skyProgram_->Set("uViewport", glm::vec2(frameSize));
     skyProgram_->Set("uCameraPosition", camera.sceneObject().transform().Position());
     skyProgram_->Set("uTop", glm::vec3(sky->topColor));
     skyProgram_->Set("uBottom", glm::vec3(sky->bottomColor));
@@ -247,22 +302,153 @@ void GlSceneRenderer::DrawSky(const Engine& engine, const Camera& camera) {
     glDepthMask(GL_TRUE);
 }
 
-void GlSceneRenderer::DrawMeshes(const std::vector<MeshRenderer*>& meshes, const Camera& camera,
-                                 const Lighting& lighting) {
-    glm::vec3 eye = camera.sceneObject().transform().Position();
-    struct Item {
-        MeshRenderer* mesh;
-        glm::mat4 model;
-        float distance;
-    };
-    std::vector<Item> opaque, blended;
-    for (MeshRenderer* mesh : meshes) {
-        glm::mat4 model = mesh->sceneObject().transform().WorldMatrix();
-        Item item{mesh, model, glm::distance(eye, glm::vec3(model[3]))};
-        (mesh->color.a < 0.999f ? blended : opaque).push_back(item);
-    }
-    std::sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+int GlSceneRenderer::StillFrames(const void* thing, std::uint64_t look) {
+    auto [it, added] = nextTracks_.try_emplace(thing, Track{look, 0});
+    if (!added) return it->second.still;
+    if (auto last = tracks_.find(thing); last != tracks_.end() && last->second.look == look)
+        it->second.still = std::min(last->second.still + 1, kSettleFrames);
+    return it->second.still;
+}
 
+std::vector<GlSceneRenderer::Item> GlSceneRenderer::Gather(const Engine& engine, bool overUi) {
+    std::vector<Item> items;
+    auto moved = [&](const SceneObject& object) {
+        const Transform& transform = object.transform();
+        StateHash look;
+        look.Add(transform.localPosition);
+        look.Add(transform.localRotation);
+        look.Add(transform.localScale);
+        look.Add(object.parent());
+        return StillFrames(&object, look.value()) < kSettleFrames;
+    };
+    for (MeshRenderer* mesh : engine.FindObjectsOfType<MeshRenderer>()) {
+        if (!mesh->enabled() || mesh->drawOverUi != overUi) continue;
+        StateHash material;
+        material.Add(mesh->color);
+        material.Add(mesh->shininess);
+        material.Add(mesh->texture);
+        material.Add(mesh->primitive);
+        material.Add(mesh->roundness);
+        bool changed = StillFrames(mesh, material.value()) < kSettleFrames;
+        const SceneObject& own = mesh->sceneObject();
+        Item item{mesh, own.transform().WorldMatrix(), 0.0f, nullptr, overUi || changed, false, glm::mat4(1.0f),
+                  glm::mat4(1.0f)};
+        item.scale = LargestScale(item.model);
+        // The matrix below the anchor is built from local matrices, which stay
+        // bit for bit the same while nothing below the anchor moves.
+        glm::mat4 below(1.0f);
+        for (const SceneObject* at = &own; at; at = at->parent()) {
+            if (moved(*at)) {
+                item.anchor = at;
+                item.anchorWorld = at->transform().WorldMatrix();
+                break;
+            }
+            below = at->transform().LocalMatrix() * below;
+        }
+        item.inAnchor = item.anchor ? below : item.model;
+        item.moves = item.anchor == &own;
+        item.alone = item.alone || item.moves;
+        items.push_back(item);
+    }
+    return items;
+}
+
+void GlSceneRenderer::EndFrame() {
+    // Objects gone from the scene are forgotten with the frame.
+    tracks_ = std::move(nextTracks_);
+    nextTracks_.clear();
+}
+
+std::vector<GlSceneRenderer::Item> GlSceneRenderer::Visible(const std::vector<Item>& items, const Camera& camera,
+                                                            glm::ivec2 frameSize) {
+    glm::mat4 view = camera.ViewMatrix();
+    ViewVolume volume(camera.ProjectionMatrix() * view);
+    // Frame pixels per world unit at one unit in front of the camera.
+    float pixelsPerUnit = frameSize.y * 0.5f / std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    std::vector<Item> visible;
+    for (const Item& item : items) {
+        glm::vec3 centre(item.model[3]);
+        if (!volume.Touches(centre, kUnitBound * item.scale)) continue;
+        const MeshRenderer& mesh = *item.mesh;
+        float depth = std::max(-(view * glm::vec4(centre, 1.0f)).z, camera.nearClip);
+        float curve = MeshBuilder::CurveRadius(mesh.primitive, mesh.roundness) * item.scale * pixelsPerUnit / depth;
+        Item seen = item;
+        seen.distance = depth;
+        seen.gpu = &meshes_.Get(mesh.primitive, mesh.roundness, MeshBuilder::SegmentsFor(curve));
+        visible.push_back(seen);
+    }
+    return visible;
+}
+
+unsigned int GlSceneRenderer::TextureOf(const MeshRenderer& mesh) {
+    const GlTextureCache::Texture* texture = mesh.texture.empty() ? nullptr : textures_.Sprite(mesh.texture);
+    return texture ? texture->id : whiteTexture_;
+}
+
+std::vector<GlStaticBatch::Member> GlSceneRenderer::Members(const std::vector<const Item*>& items, bool depthOnly) {
+    std::vector<GlStaticBatch::Member> members;
+    for (const Item* item : items) {
+        const MeshRenderer& mesh = *item->mesh;
+        GlStaticBatch::Member member{&item->gpu->data, item->inAnchor, mesh.color, std::clamp(mesh.shininess, 0.0f, 1.0f),
+                                     TextureOf(mesh), mesh.primitive == MeshPrimitive::Plane, 0};
+        // Depth needs no material: a new colour keeps the shadow map.
+        if (depthOnly) {
+            member.color = glm::vec4(1.0f);
+            member.shininess = 0.0f;
+            member.texture = 0;
+        }
+        StateHash key;
+        key.Add(item->gpu->vertexArray);
+        key.Add(member.model);
+        key.Add(member.color);
+        key.Add(member.shininess);
+        key.Add(member.texture);
+        member.key = key.value();
+        members.push_back(member);
+    }
+    return members;
+}
+
+std::vector<GlSceneRenderer::Group> GlSceneRenderer::Groups(const std::vector<const Item*>& items, Batches& batches,
+                                                            bool depthOnly) {
+    // In the order the anchors first appear; the still world last.
+    std::vector<Group> groups;
+    std::unordered_map<const SceneObject*, std::vector<const Item*>> members;
+    for (const Item* item : items) {
+        auto [it, added] = members.try_emplace(item->anchor);
+        if (added && item->anchor) groups.push_back({item->anchor, item->anchorWorld, nullptr});
+        it->second.push_back(item);
+    }
+    if (members.count(nullptr)) groups.push_back({nullptr, glm::mat4(1.0f), nullptr});
+    Batches kept;
+    for (Group& group : groups) {
+        auto found = batches.find(group.anchor);
+        std::unique_ptr<GlStaticBatch> batch =
+            found != batches.end() ? std::move(found->second) : std::make_unique<GlStaticBatch>();
+        if (batch->Update(Members(members[group.anchor], depthOnly))) ++stats_.batchesBuilt;
+        group.batch = batch.get();
+        kept[group.anchor] = std::move(batch);
+    }
+    batches = std::move(kept);
+    return groups;
+}
+
+void GlSceneRenderer::DrawMeshes(const std::vector<Item>& items, const Camera& camera, const Lighting& lighting,
+                                 bool merge) {
+    std::vector<const Item*> opaque, grouped, blended;
+    for (const Item& item : items) {
+        bool translucent = item.mesh->color.a < 0.999f;
+        (translucent ? blended : merge && !item.alone ? grouped : opaque).push_back(&item);
+    }
+    // Near first, so that hidden pixels fail the depth test before shading.
+    auto nearFirst = [](const Item* a, const Item* b) { return a->distance < b->distance; };
+    std::sort(opaque.begin(), opaque.end(), nearFirst);
+    std::sort(grouped.begin(), grouped.end(), nearFirst);
+    std::sort(blended.begin(), blended.end(), [](const Item* a, const Item* b) { return a->distance > b->distance; });
+    std::vector<Group> groups;
+    if (merge) groups = Groups(grouped, viewBatches_, false);
+
+    glm::vec3 eye = camera.sceneObject().transform().Position();
     meshProgram_->Use();
     meshProgram_->Set("uViewProjection", camera.ProjectionMatrix() * camera.ViewMatrix());
     meshProgram_->Set("uLightDirection", glm::normalize(lighting.direction));
@@ -281,97 +467,194 @@ void GlSceneRenderer::DrawMeshes(const std::vector<MeshRenderer*>& meshes, const
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glEnable(GL_BLEND);
+    glDisable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Only what differs from the draw before is set again.
+    int cull = -1;  // -1 unknown, 0 off, 1 clockwise fronts, 2 counter-clockwise
+    unsigned int boundTexture = 0, boundArray = 0;
+    auto setCull = [&](int wanted) {
+        if (wanted == cull) return;
+        if (wanted == 0) glDisable(GL_CULL_FACE);
+        else glEnable(GL_CULL_FACE);
+        if (wanted != 0) glFrontFace(wanted == 2 ? GL_CCW : GL_CW);
+        cull = wanted;
+    };
+    auto bindTexture = [&](unsigned int texture) {
+        if (texture != boundTexture) glBindTexture(GL_TEXTURE_2D, boundTexture = texture);
+    };
     auto draw = [&](const Item& item) {
         const MeshRenderer& mesh = *item.mesh;
-        const GlTextureCache::Texture* texture = mesh.texture.empty() ? nullptr : textures_.Sprite(mesh.texture);
-        glBindTexture(GL_TEXTURE_2D, texture ? texture->id : whiteTexture_);
+        bindTexture(TextureOf(mesh));
         glm::mat3 linear(item.model);
         // The camera's view mirrors z, so outward faces wind clockwise on
         // screen; a mirroring scale turns that round again.
         bool mirrored = glm::determinant(linear) < 0.0f;
-        if (mesh.primitive == MeshPrimitive::Plane) {
-            glDisable(GL_CULL_FACE);
-        } else {
-            glEnable(GL_CULL_FACE);
-            glFrontFace(mirrored ? GL_CCW : GL_CW);
-        }
+        setCull(mesh.primitive == MeshPrimitive::Plane ? 0 : mirrored ? 2 : 1);
         meshProgram_->Set("uModel", item.model);
         meshProgram_->Set("uNormalMatrix", glm::inverseTranspose(linear));
-        meshProgram_->Set("uColor", mesh.color);
-        meshProgram_->Set("uShininess", std::clamp(mesh.shininess, 0.0f, 1.0f));
-        const GlMeshCache::Mesh& gpu = meshes_.Get(mesh.primitive, mesh.roundness);
-        glBindVertexArray(gpu.vertexArray);
-        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+        glVertexAttrib4fv(3, &mesh.color[0]);
+        glVertexAttrib1f(4, std::clamp(mesh.shininess, 0.0f, 1.0f));
+        if (item.gpu->vertexArray != boundArray) glBindVertexArray(boundArray = item.gpu->vertexArray);
+        glDrawElements(GL_TRIANGLES, item.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats_.drawCalls;
+        stats_.triangles += Triangles(*item.gpu);
     };
-    for (const Item& item : opaque) draw(item);
-    glDepthMask(GL_FALSE);
-    for (const Item& item : blended) draw(item);
-    glDepthMask(GL_TRUE);
+    // Moving meshes (the characters, mostly) stand in front of the room.
+    for (const Item* item : opaque) draw(*item);
+    for (const Group& group : groups) {
+        glm::mat3 linear(group.world);
+        bool mirrored = glm::determinant(linear) < 0.0f;
+        meshProgram_->Set("uModel", group.world);
+        meshProgram_->Set("uNormalMatrix", glm::inverseTranspose(linear));
+        glBindVertexArray(boundArray = group.batch->vertexArray());
+        for (const GlStaticBatch::Range& range : group.batch->ranges()) {
+            bindTexture(range.texture);
+            setCull(range.twoSided ? 0 : mirrored ? 2 : 1);
+            glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(std::uint32_t)));
+            ++stats_.drawCalls;
+        }
+        stats_.triangles += group.batch->triangles();
+    }
+    if (!blended.empty()) {
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        for (const Item* item : blended) draw(*item);
+        glDepthMask(GL_TRUE);
+    }
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
+    glEnable(GL_BLEND);
 }
 
-void GlSceneRenderer::DrawShadows(const std::vector<MeshRenderer*>& meshes, const Camera& camera, Lighting& lighting) {
-    if (!shadowsWork_ || meshes.empty()) return;
+void GlSceneRenderer::DrawShadows(const std::vector<Item>& items, const Camera& camera, Lighting& lighting) {
+    if (!shadowsWork_ || items.empty()) return;
     const Transform& view = camera.sceneObject().transform();
-    glm::vec3 centre = view.Position() + view.Forward() * kShadowAhead;
     glm::vec3 direction = glm::normalize(lighting.direction);
     glm::vec3 up = std::abs(direction.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    glm::mat4 lightView = glm::lookAt(centre - direction * (kShadowRadius * 3.0f), centre, up);
+    glm::mat4 lightRotation = glm::lookAt(glm::vec3(0.0f), direction, up);
+    // The region's centre, in the light's frame, snapped to whole steps.
+    float step = kShadowStepTexels * 2.0f * kShadowRadius / kShadowSize;
+    glm::vec3 centre = glm::vec3(lightRotation * glm::vec4(view.Position() + view.Forward() * kShadowAhead, 1.0f));
+    centre = glm::round(centre / step) * step;
+    glm::mat4 lightView = glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, -kShadowRadius * 3.0f)) *
+                          glm::translate(glm::mat4(1.0f), -centre) * lightRotation;
     glm::mat4 lightProjection =
         glm::ortho(-kShadowRadius, kShadowRadius, -kShadowRadius, kShadowRadius, 0.1f, kShadowRadius * 6.0f);
     glm::mat4 toLight = lightProjection * lightView;
+    // From world space to the shadow map's 0..1 texture and depth range.
+    glm::mat4 toTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+    lighting.shadowMatrix = toTexture * toLight;
+    lighting.shadowStrength = kShadowStrength;
 
-    GLint framebuffer = 0, viewport[4];
+    ViewVolume volume(toLight);
+    float texelsPerUnit = kShadowSize / (2.0f * kShadowRadius);
+    std::vector<Item> casters;
+    for (const Item& item : items) {
+        const MeshRenderer& mesh = *item.mesh;
+        if (mesh.color.a < 0.5f || !volume.Touches(glm::vec3(item.model[3]), kUnitBound * item.scale)) continue;
+        float curve = MeshBuilder::CurveRadius(mesh.primitive, mesh.roundness) * item.scale * texelsPerUnit;
+        Item caster = item;
+        caster.gpu = &meshes_.Get(mesh.primitive, mesh.roundness, MeshBuilder::SegmentsFor(curve));
+        casters.push_back(caster);
+    }
+    std::vector<const Item*> still, moving;
+    StateHash stillKey, movingKey;
+    stillKey.Add(toLight);
+    for (const Item& caster : casters) {
+        bool world = !caster.anchor;
+        (world ? still : moving).push_back(&caster);
+        StateHash& key = world ? stillKey : movingKey;
+        key.Add(caster.model);
+        key.Add(caster.gpu->vertexArray);
+    }
+    movingKey.Add(stillKey.value());
+    // Never 0, which means empty.
+    std::uint64_t stillShape = stillKey.value() | 1u, shape = movingKey.value() | 1u;
+    if (shape == shadowKey_) return;
+    shadowKey_ = shape;
+    stats_.shadowRedrawn = true;
+
+    GLint framebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
     glViewport(0, 0, kShadowSize, kShadowSize);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     shadowProgram_->Use();
-    for (MeshRenderer* mesh : meshes) {
-        if (mesh->color.a < 0.5f) continue;
-        shadowProgram_->Set("uLightModel", toLight * mesh->sceneObject().transform().WorldMatrix());
-        const GlMeshCache::Mesh& gpu = meshes_.Get(mesh->primitive, mesh->roundness);
-        glBindVertexArray(gpu.vertexArray);
-        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    auto drawBatch = [&](const GlStaticBatch& batch, const glm::mat4& world) {
+        if (batch.triangles() == 0) return;
+        shadowProgram_->Set("uLightModel", toLight * world);
+        glBindVertexArray(batch.vertexArray());
+        glDrawElements(GL_TRIANGLES, batch.triangles() * 3, GL_UNSIGNED_INT, nullptr);
+        ++stats_.drawCalls;
+        stats_.shadowTriangles += batch.triangles();
+    };
+    if (stillShape != stillShadowKey_) {
+        stillShadowKey_ = stillShape;
+        if (stillShadowBatch_.Update(Members(still, true))) ++stats_.batchesBuilt;
+        glBindFramebuffer(GL_FRAMEBUFFER, stillShadowFramebuffer_);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        drawBatch(stillShadowBatch_, glm::mat4(1.0f));
     }
+    // The still casters' depth, then the moving casters over it.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, stillShadowFramebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFramebuffer_);
+    glBlitFramebuffer(0, 0, kShadowSize, kShadowSize, 0, 0, kShadowSize, kShadowSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+    std::vector<const Item*> grouped;
+    for (const Item* caster : moving) {
+        if (!caster->moves) {
+            grouped.push_back(caster);
+            continue;
+        }
+        shadowProgram_->Set("uLightModel", toLight * caster->model);
+        glBindVertexArray(caster->gpu->vertexArray);
+        glDrawElements(GL_TRIANGLES, caster->gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats_.drawCalls;
+        stats_.shadowTriangles += Triangles(*caster->gpu);
+    }
+    for (const Group& group : Groups(grouped, shadowBatches_, true)) drawBatch(*group.batch, group.world);
     glBindVertexArray(0);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-    // From world space to the shadow map's 0..1 texture and depth range.
-    glm::mat4 toTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
-    lighting.shadowMatrix = toTexture * toLight;
-    lighting.shadowStrength = kShadowStrength;
 }
 
-void GlSceneRenderer::DrawScene(const Engine& engine, const Camera& camera) {
+void GlSceneRenderer::DrawScene(const Engine& engine, const Camera& camera, glm::ivec2 frameSize) {
+    stats_ = Stats();
     Lighting lighting = LightingOf(engine);
-    if (const Sky* sky = SkyOf(engine, camera)) {
+    const Sky* sky = SkyOf(engine, camera);
+    if (sky) {
         lighting.skyTop = glm::vec3(sky->topColor);
         lighting.skyBottom = glm::vec3(sky->bottomColor);
     } else {
         lighting.skyTop = lighting.skyBottom = glm::vec3(camera.clearColor);
     }
-    std::vector<MeshRenderer*> meshes;
-    for (MeshRenderer* mesh : engine.FindObjectsOfType<MeshRenderer>())
-        if (mesh->enabled() && !mesh->drawOverUi) meshes.push_back(mesh);
-    DrawShadows(meshes, camera, lighting);
-    DrawSky(engine, camera);
-    DrawMeshes(meshes, camera, lighting);
+    glm::vec4 clear = sky ? sky->bottomColor : camera.clearColor;
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!Programs()) return;
+    std::vector<Item> items = Gather(engine, false);
+    stats_.meshes = static_cast<int>(items.size());
+    DrawShadows(items, camera, lighting);
+    glViewport(0, 0, frameSize.x, frameSize.y);
+    std::vector<Item> visible = Visible(items, camera, frameSize);
+    stats_.drawn = static_cast<int>(visible.size());
+    std::vector<Item> opaque, blended;
+    for (Item& item : visible) (item.mesh->color.a < 0.999f ? blended : opaque).push_back(item);
+    DrawMeshes(opaque, camera, lighting, true);
+    DrawSky(engine, camera, frameSize);
+    DrawMeshes(blended, camera, lighting, false);
+    EndFrame();
 
     const Transform& view = camera.sceneObject().transform();
     glm::vec3 right = view.Rotation() * glm::vec3(1, 0, 0), up = view.Rotation() * glm::vec3(0, 1, 0);
     glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (ParticleSystem* system : engine.FindObjectsOfType<ParticleSystem>()) {
         if (!system->enabled() || UnderCanvas(system->sceneObject())) continue;
@@ -382,14 +665,12 @@ void GlSceneRenderer::DrawScene(const Engine& engine, const Camera& camera) {
     glDisable(GL_DEPTH_TEST);
 }
 
-bool GlSceneRenderer::DrawOverlay(const Engine& engine, const Camera& camera) {
-    std::vector<MeshRenderer*> meshes;
-    for (MeshRenderer* mesh : engine.FindObjectsOfType<MeshRenderer>())
-        if (mesh->enabled() && mesh->drawOverUi) meshes.push_back(mesh);
-    if (meshes.empty()) return false;
+bool GlSceneRenderer::DrawOverlay(const Engine& engine, const Camera& camera, glm::ivec2 frameSize) {
+    std::vector<Item> items = Gather(engine, true);
+    if (items.empty() || !Programs()) return false;
     glClear(GL_DEPTH_BUFFER_BIT);
     Lighting lighting = LightingOf(engine);
-    DrawMeshes(meshes, camera, lighting);
+    DrawMeshes(Visible(items, camera, frameSize), camera, lighting, false);
     glDisable(GL_DEPTH_TEST);
     return true;
 }

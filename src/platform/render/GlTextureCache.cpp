@@ -4,9 +4,33 @@
 #include <SDL_image.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/engine/Log.h"
+
+namespace {
+// The next smaller mipmap level: each pixel the mean of up to 2 x 2 (the
+// pixels are premultiplied, so edges stay clean).
+std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& pixels, int width, int height, int& halfWidth,
+                                   int& halfHeight) {
+    halfWidth = std::max(1, width / 2);
+    halfHeight = std::max(1, height / 2);
+    std::vector<std::uint8_t> half(static_cast<std::size_t>(halfWidth) * halfHeight * 4);
+    for (int y = 0; y < halfHeight; ++y)
+        for (int x = 0; x < halfWidth; ++x)
+            for (int c = 0; c < 4; ++c) {
+                int sum = 0;
+                for (int dy = 0; dy < 2; ++dy)
+                    for (int dx = 0; dx < 2; ++dx) {
+                        int sx = std::min(2 * x + dx, width - 1), sy = std::min(2 * y + dy, height - 1);
+                        sum += pixels[(static_cast<std::size_t>(sy) * width + sx) * 4 + c];
+                    }
+                half[(static_cast<std::size_t>(y) * halfWidth + x) * 4 + c] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+    return half;
+}
+}  // namespace
 
 GlTextureCache::GlTextureCache(std::filesystem::path spritesDirectory) : directory_(std::move(spritesDirectory)) {
     IMG_Init(IMG_INIT_PNG);
@@ -47,8 +71,18 @@ const GlTextureCache::Texture* GlTextureCache::Sprite(const std::string& name) {
     glGenTextures(1, &texture.id);
     glBindTexture(GL_TEXTURE_2D, texture.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // The mipmaps are made here: the driver's own costs software GL a tenth
+    // of a second the first time.
+    int level = 0, width = texture.width, height = texture.height;
+    while (true) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        if (width == 1 && height == 1) break;
+        int halfWidth = 0, halfHeight = 0;
+        pixels = HalfSize(pixels, width, height, halfWidth, halfHeight);
+        width = halfWidth;
+        height = halfHeight;
+        ++level;
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

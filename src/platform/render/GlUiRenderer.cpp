@@ -116,12 +116,18 @@ Rect GlUiRenderer::ToPixels(const Rect& canvas, float scale) {
 
 GlUiRenderer::Look GlUiRenderer::LookOf(const UiDrawItem& item) { return {item.alpha, item.flash, item.shade}; }
 
-void GlUiRenderer::DrawShape(const Shape& shape) {
-    if (shape.rect.width <= 0.0f || shape.rect.height <= 0.0f || shape.color.a <= 0.0f) return;
+Rect GlUiRenderer::QuadOf(const Shape& shape) {
     // Blurred edges reach beyond the rectangle.
     float pad = shape.mode == 3 ? shape.softness * 2.0f : 1.0f;
-    program_->Set("uQuad", glm::vec4(shape.rect.x - pad, shape.rect.y - pad, shape.rect.width + 2 * pad,
-                                     shape.rect.height + 2 * pad));
+    return {shape.rect.x - pad, shape.rect.y - pad, shape.rect.width + 2 * pad, shape.rect.height + 2 * pad};
+}
+
+void GlUiRenderer::DrawShape(const Shape& shape) { DrawShapeIn(shape, QuadOf(shape)); }
+
+void GlUiRenderer::DrawShapeIn(const Shape& shape, const Rect& quad) {
+    if (shape.rect.width <= 0.0f || shape.rect.height <= 0.0f || shape.color.a <= 0.0f) return;
+    if (quad.width <= 0.0f || quad.height <= 0.0f) return;
+    program_->Set("uQuad", glm::vec4(quad.x, quad.y, quad.width, quad.height));
     program_->Set("uRect", glm::vec4(shape.rect.x, shape.rect.y, shape.rect.width, shape.rect.height));
     program_->Set("uRadius", shape.radius);
     program_->Set("uSoftness", std::max(shape.softness, 0.5f));
@@ -135,7 +141,7 @@ void GlUiRenderer::DrawShape(const Shape& shape) {
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
-void GlUiRenderer::DrawShadow(const Rect& rect, float radius, float alpha, const Frame& frame) {
+void GlUiRenderer::DrawShadow(const Rect& rect, float radius, float alpha, const Frame& frame, bool coveredAbove) {
     Shape shadow;
     shadow.rect = rect;
     shadow.rect.y += kShadowOffset * frame.scale;
@@ -143,7 +149,20 @@ void GlUiRenderer::DrawShadow(const Rect& rect, float radius, float alpha, const
     shadow.mode = 3;
     shadow.softness = kShadowBlur * frame.scale * 0.5f;
     shadow.color = WithAlpha(Palette::shadow, alpha);
-    DrawShape(shadow);
+    Rect quad = QuadOf(shadow);
+    // Under an opaque shape only the rim of the shadow shows: the middle,
+    // clear of the rounded corners, is left out.
+    float inset = std::max(radius, 1.0f) + 1.0f;
+    Rect hidden{rect.x + inset, rect.y + inset, rect.width - 2 * inset, rect.height - 2 * inset};
+    float hiddenBottom = std::min(hidden.y + hidden.height, quad.y + quad.height);
+    hidden.y = std::max(hidden.y, quad.y);
+    hidden.height = hiddenBottom - hidden.y;
+    if (!coveredAbove || hidden.width <= 0.0f || hidden.height <= 0.0f) return DrawShapeIn(shadow, quad);
+    float bottom = quad.y + quad.height, right = quad.x + quad.width;
+    DrawShapeIn(shadow, {quad.x, quad.y, quad.width, hidden.y - quad.y});
+    DrawShapeIn(shadow, {quad.x, hidden.y + hidden.height, quad.width, bottom - hidden.y - hidden.height});
+    DrawShapeIn(shadow, {quad.x, hidden.y, hidden.x - quad.x, hidden.height});
+    DrawShapeIn(shadow, {hidden.x + hidden.width, hidden.y, right - hidden.x - hidden.width, hidden.height});
 }
 
 void GlUiRenderer::DrawImage(const UiDrawItem& item, const Frame& frame) {
@@ -179,7 +198,7 @@ void GlUiRenderer::DrawImage(const UiDrawItem& item, const Frame& frame) {
     bool panel = shape.mode == 0 && image.cornerRadius > 0.0f && image.fill == ImageFill::None &&
                  shape.color.a >= 0.5f && std::min(item.rect.width, item.rect.height) >= kShadowMinSide &&
                  item.rect.width < UiRect::kCanvasWidth * 0.95f;
-    if (panel) DrawShadow(shape.rect, shape.radius, item.alpha * image.color.a, frame);
+    if (panel) DrawShadow(shape.rect, shape.radius, item.alpha * image.color.a, frame, shape.color.a >= 0.999f);
     DrawShape(shape);
 }
 
@@ -298,7 +317,7 @@ void GlUiRenderer::DrawToggle(const UiDrawItem& item, const Frame& frame) {
                {0, 0, 1, 1}, -1.0f, 1.0f, look.flash, look.shade});
     float inset = height * 0.1f, knob = height - 2 * inset;
     Rect dot{toggle.isOn ? track.x + width - inset - knob : track.x + inset, track.y + inset, knob, knob};
-    DrawShadow(dot, knob * 0.5f, look.alpha * 0.6f, frame);
+    DrawShadow(dot, knob * 0.5f, look.alpha * 0.6f, frame, false);
     DrawShape({dot, knob * 0.5f, WithAlpha(Palette::white, look.alpha)});
 }
 
@@ -317,7 +336,7 @@ void GlUiRenderer::DrawSlider(const UiDrawItem& item, const Frame& frame) {
                look.flash, look.shade});
     float knob = std::min(box.height * 0.8f, 64.0f * frame.scale);
     Rect dot{track.x + track.width * fraction - knob * 0.5f, box.y + (box.height - knob) * 0.5f, knob, knob};
-    DrawShadow(dot, knob * 0.5f, look.alpha * 0.6f, frame);
+    DrawShadow(dot, knob * 0.5f, look.alpha * 0.6f, frame, false);
     DrawShape({dot, knob * 0.5f, WithAlpha(Palette::white, look.alpha), 0, 0, {0, 0, 1, 1}, -1.0f, 1.0f, look.flash,
                look.shade});
 }

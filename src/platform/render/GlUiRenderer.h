@@ -50,7 +50,10 @@ private:
     };
 
     void DrawShape(const Shape& shape);
-    void DrawShadow(const Rect& rect, float radius, float alpha, const Frame& frame);
+    // Only the part of the shape inside quad (frame pixels).
+    void DrawShapeIn(const Shape& shape, const Rect& quad);
+    // coveredAbove: an opaque shape of the same rectangle goes on top.
+    void DrawShadow(const Rect& rect, float radius, float alpha, const Frame& frame, bool coveredAbove);
     void DrawImage(const UiDrawItem& item, const Frame& frame);
     void DrawLabel(const UiDrawItem& item, const Frame& frame);
     void DrawTextInput(const UiDrawItem& item, const Frame& frame);
@@ -62,6 +65,7 @@ private:
     void Clip(const Rect& pixels, const Frame& frame, bool on);
     static Look LookOf(const UiDrawItem& item);
     static Rect ToPixels(const Rect& canvas, float scale);
+    static Rect QuadOf(const Shape& shape);
 
     GlTextureCache& textures_;
     GlTextCache& texts_;

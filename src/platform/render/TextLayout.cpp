@@ -95,22 +95,37 @@ std::vector<Token> Tokenize(const std::u32string& text) {
 
 TextLayout::Fonts TextLayout::FontsFor(const Style& style, int pixelSize) {
     FontFamily cjk = FontLibrary::CjkFamilyFor(style.languageIndex);
-    TTF_Font* latin = fonts_.Font(FontFamily::Latin, style.bold, pixelSize);
-    TTF_Font* east = fonts_.Font(cjk, style.bold, pixelSize);
-    if (FontLibrary::IsCjkLanguage(style.languageIndex)) return {east ? east : latin, latin};
-    return {latin ? latin : east, east};
+    bool cjkFirst = FontLibrary::IsCjkLanguage(style.languageIndex);
+    Fonts fonts;
+    fonts.bold = style.bold;
+    fonts.pixelSize = pixelSize;
+    fonts.secondaryFamily = cjkFirst ? FontFamily::Latin : cjk;
+    fonts.primary = fonts_.Font(cjkFirst ? cjk : FontFamily::Latin, style.bold, pixelSize);
+    if (!fonts.primary) {
+        fonts.primary = Secondary(fonts);
+        fonts.secondary = nullptr;
+    }
+    return fonts;
 }
 
-std::vector<TextLayout::Line> TextLayout::Layout(const std::u32string& text, const Fonts& fonts, int maxWidth) {
+TTF_Font* TextLayout::Secondary(Fonts& fonts) {
+    if (!fonts.secondaryTried) {
+        fonts.secondaryTried = true;
+        fonts.secondary = fonts_.Font(fonts.secondaryFamily, fonts.bold, fonts.pixelSize);
+    }
+    return fonts.secondary;
+}
+
+std::vector<TextLayout::Line> TextLayout::Layout(const std::u32string& text, Fonts& fonts, int maxWidth) {
     // The font of each character: the first that has its glyph.
     std::vector<TTF_Font*> fontOf(text.size(), fonts.primary);
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
         if (IsSpace(c) || c < 0x20) {
             fontOf[i] = i > 0 ? fontOf[i - 1] : fonts.primary;
-        } else if (!TTF_GlyphIsProvided32(fonts.primary, c) && fonts.secondary &&
-                   TTF_GlyphIsProvided32(fonts.secondary, c)) {
-            fontOf[i] = fonts.secondary;
+        } else if (!TTF_GlyphIsProvided32(fonts.primary, c)) {
+            TTF_Font* other = Secondary(fonts);
+            if (other && TTF_GlyphIsProvided32(other, c)) fontOf[i] = other;
         }
     }
     auto width = [&](std::size_t begin, std::size_t end) {

@@ -43,13 +43,20 @@ private:
         std::vector<Run> runs;
         int width = 0, ascent = 0, height = 0;
     };
+    // The language's font first; the other family is opened only when a
+    // character needs it.
     struct Fonts {
         TTF_Font* primary = nullptr;
+        FontFamily secondaryFamily = FontFamily::Latin;
+        bool bold = false;
+        int pixelSize = 0;
+        bool secondaryTried = false;
         TTF_Font* secondary = nullptr;
     };
 
     Fonts FontsFor(const Style& style, int pixelSize);
-    std::vector<Line> Layout(const std::u32string& text, const Fonts& fonts, int maxWidth);
+    TTF_Font* Secondary(Fonts& fonts);
+    std::vector<Line> Layout(const std::u32string& text, Fonts& fonts, int maxWidth);
     void Rasterize(const std::vector<Line>& lines, TextAlignment alignment, Image& image);
 
     FontLibrary& fonts_;

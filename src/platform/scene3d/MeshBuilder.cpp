@@ -5,8 +5,6 @@
 #include <glm/gtc/constants.hpp>
 
 namespace {
-constexpr int kSegments = 48;
-constexpr int kArcSteps = 12;
 constexpr float kPi = glm::pi<float>();
 
 using Profile = std::vector<std::pair<glm::vec2, glm::vec2>>;  // (radius, y), normal
@@ -26,13 +24,30 @@ void Flat(Profile& profile, glm::vec2 from, glm::vec2 to, glm::vec2 normal) {
 }
 }  // namespace
 
-void MeshBuilder::Lathe(MeshData& mesh, const std::vector<ProfilePoint>& profile) {
+int MeshBuilder::SegmentsFor(float radiusPixels) {
+    constexpr float kTolerance = 1.0f;  // pixels between the outline and the true curve
+    if (!(radiusPixels > kTolerance)) return kFewestSegments;
+    float steps = kPi / std::acos(1.0f - kTolerance / radiusPixels);
+    int segments = static_cast<int>(std::ceil(steps / 8.0f)) * 8;
+    return std::clamp(segments, kFewestSegments, kMostSegments);
+}
+
+float MeshBuilder::CurveRadius(MeshPrimitive primitive, float roundness) {
+    switch (primitive) {
+        case MeshPrimitive::Cube:
+        case MeshPrimitive::Plane: return 0.0f;
+        case MeshPrimitive::RoundedBox: return std::clamp(roundness, 0.0f, 0.5f);
+        default: return 0.5f;
+    }
+}
+
+void MeshBuilder::Lathe(MeshData& mesh, const std::vector<ProfilePoint>& profile, int segments) {
     auto base = static_cast<std::uint32_t>(mesh.vertices.size());
     for (std::size_t row = 0; row < profile.size(); ++row) {
         const ProfilePoint& point = profile[row];
         float v = profile.size() > 1 ? static_cast<float>(row) / static_cast<float>(profile.size() - 1) : 0.0f;
-        for (int segment = 0; segment <= kSegments; ++segment) {
-            float u = static_cast<float>(segment) / kSegments;
+        for (int segment = 0; segment <= segments; ++segment) {
+            float u = static_cast<float>(segment) / segments;
             float angle = u * 2.0f * kPi;
             float c = std::cos(angle), s = std::sin(angle);
             glm::vec3 normal{point.normal.x * c, point.normal.y, point.normal.x * s};
@@ -40,21 +55,22 @@ void MeshBuilder::Lathe(MeshData& mesh, const std::vector<ProfilePoint>& profile
                                      glm::length(normal) > 0 ? glm::normalize(normal) : normal, {u, 1.0f - v}});
         }
     }
-    const std::uint32_t stride = kSegments + 1;
+    const std::uint32_t stride = segments + 1;
     for (std::uint32_t row = 0; row + 1 < profile.size(); ++row)
-        for (std::uint32_t segment = 0; segment < static_cast<std::uint32_t>(kSegments); ++segment) {
+        for (std::uint32_t segment = 0; segment < static_cast<std::uint32_t>(segments); ++segment) {
             std::uint32_t a = base + row * stride + segment, b = a + 1, c = a + stride, d = c + 1;
             mesh.indices.insert(mesh.indices.end(), {a, c, b, b, c, d});
         }
 }
 
-void MeshBuilder::Box(MeshData& mesh, float radius) {
+void MeshBuilder::Box(MeshData& mesh, float radius, int edgeSteps) {
     radius = std::clamp(radius, 0.0f, 0.5f);
-    // Grid lines per face: dense over the rounded edges, at even angles.
+    // Grid lines per face: over the rounded edges only, at even angles; the
+    // flat middle of a face is one cell.
     std::vector<float> lines;
     if (radius > 0.0f) {
-        for (int k = kArcSteps / 2; k > 0; --k)
-            lines.push_back(-0.5f + radius - radius * std::tan(static_cast<float>(k) / (kArcSteps / 2) * kPi / 4));
+        for (int k = edgeSteps; k > 0; --k)
+            lines.push_back(-0.5f + radius - radius * std::tan(static_cast<float>(k) / edgeSteps * kPi / 4));
     }
     lines.push_back(-0.5f + radius);
     for (std::size_t i = 0, half = lines.size(); i < half; ++i) lines.push_back(-lines[i]);
@@ -86,21 +102,21 @@ void MeshBuilder::Box(MeshData& mesh, float radius) {
     }
 }
 
-void MeshBuilder::Torus(MeshData& mesh) {
+void MeshBuilder::Torus(MeshData& mesh, int segments) {
     constexpr float kRing = 0.35f, kTube = 0.15f;
-    constexpr int kTubeSegments = 24;
-    for (int i = 0; i <= kSegments; ++i) {
-        float u = static_cast<float>(i) / kSegments, around = u * 2.0f * kPi;
-        for (int j = 0; j <= kTubeSegments; ++j) {
-            float v = static_cast<float>(j) / kTubeSegments, tube = v * 2.0f * kPi;
+    const int tubeSegments = segments / 2;
+    for (int i = 0; i <= segments; ++i) {
+        float u = static_cast<float>(i) / segments, around = u * 2.0f * kPi;
+        for (int j = 0; j <= tubeSegments; ++j) {
+            float v = static_cast<float>(j) / tubeSegments, tube = v * 2.0f * kPi;
             glm::vec3 normal{std::cos(tube) * std::cos(around), std::sin(tube), std::cos(tube) * std::sin(around)};
             glm::vec3 centre{kRing * std::cos(around), 0.0f, kRing * std::sin(around)};
             mesh.vertices.push_back({centre + normal * kTube, normal, {u, v}});
         }
     }
-    const std::uint32_t stride = kTubeSegments + 1;
-    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(kSegments); ++i)
-        for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(kTubeSegments); ++j) {
+    const std::uint32_t stride = tubeSegments + 1;
+    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(segments); ++i)
+        for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(tubeSegments); ++j) {
             std::uint32_t a = i * stride + j, b = a + 1, c = a + stride, d = c + 1;
             mesh.indices.insert(mesh.indices.end(), {a, c, b, b, c, d});
         }
@@ -117,13 +133,15 @@ void MeshBuilder::FixWinding(MeshData& mesh) {
     }
 }
 
-MeshData MeshBuilder::Build(MeshPrimitive primitive, float roundness) {
+MeshData MeshBuilder::Build(MeshPrimitive primitive, float roundness, int segments) {
     MeshData mesh;
     Profile profile;
+    segments = std::clamp(segments / 8 * 8, kFewestSegments, kMostSegments);
+    const int arcSteps = segments / 4;  // per quarter turn
     switch (primitive) {
-        case MeshPrimitive::Cube: Box(mesh, 0.0f); break;
-        case MeshPrimitive::RoundedBox: Box(mesh, roundness); break;
-        case MeshPrimitive::Torus: Torus(mesh); break;
+        case MeshPrimitive::Cube: Box(mesh, 0.0f, 0); break;
+        case MeshPrimitive::RoundedBox: Box(mesh, roundness, segments / 8); break;
+        case MeshPrimitive::Torus: Torus(mesh, segments); break;
         case MeshPrimitive::Plane:
             mesh.vertices = {{{-0.5f, 0, -0.5f}, {0, 1, 0}, {0, 1}},
                              {{0.5f, 0, -0.5f}, {0, 1, 0}, {1, 1}},
@@ -131,10 +149,10 @@ MeshData MeshBuilder::Build(MeshPrimitive primitive, float roundness) {
                              {{0.5f, 0, 0.5f}, {0, 1, 0}, {1, 0}}};
             mesh.indices = {0, 2, 1, 1, 2, 3};
             break;
-        case MeshPrimitive::Sphere: Arc(profile, {0, 0}, 0.5f, -kPi / 2, kPi / 2, 2 * kArcSteps); break;
+        case MeshPrimitive::Sphere: Arc(profile, {0, 0}, 0.5f, -kPi / 2, kPi / 2, 2 * arcSteps); break;
         case MeshPrimitive::Capsule:
-            Arc(profile, {0, -0.25f}, 0.25f, -kPi / 2, 0, kArcSteps);
-            Arc(profile, {0, 0.25f}, 0.25f, 0, kPi / 2, kArcSteps);
+            Arc(profile, {0, -0.25f}, 0.25f, -kPi / 2, 0, arcSteps);
+            Arc(profile, {0, 0.25f}, 0.25f, 0, kPi / 2, arcSteps);
             break;
         case MeshPrimitive::Cylinder:
             Flat(profile, {0, -0.5f}, {0.5f, -0.5f}, {0, -1});
@@ -151,8 +169,9 @@ MeshData MeshBuilder::Build(MeshPrimitive primitive, float roundness) {
             Flat(profile, {0, -kHalf + kInset}, {0.36f, -kHalf + kInset}, {0, -1});
             Flat(profile, {0.36f, -kHalf + kInset}, {0.40f, -kHalf}, glm::normalize(glm::vec2(-0.3f, -1)));
             Flat(profile, {0.40f, -kHalf}, {0.5f - kBevel, -kHalf}, {0, -1});
-            Arc(profile, {0.5f - kBevel, -kHalf + kBevel}, kBevel, -kPi / 2, 0, 4);
-            Arc(profile, {0.5f - kBevel, kHalf - kBevel}, kBevel, 0, kPi / 2, 4);
+            int bevelSteps = std::max(1, arcSteps / 3);
+            Arc(profile, {0.5f - kBevel, -kHalf + kBevel}, kBevel, -kPi / 2, 0, bevelSteps);
+            Arc(profile, {0.5f - kBevel, kHalf - kBevel}, kBevel, 0, kPi / 2, bevelSteps);
             Flat(profile, {0.5f - kBevel, kHalf}, {0.40f, kHalf}, {0, 1});
             Flat(profile, {0.40f, kHalf}, {0.36f, kHalf - kInset}, glm::normalize(glm::vec2(-0.3f, 1)));
             Flat(profile, {0.36f, kHalf - kInset}, {0, kHalf - kInset}, {0, 1});
@@ -168,12 +187,12 @@ MeshData MeshBuilder::Build(MeshPrimitive primitive, float roundness) {
             bool sameSpot = !strip.empty() && std::abs(strip.back().radius - points[i].radius) < 1e-6f &&
                             std::abs(strip.back().y - points[i].y) < 1e-6f;
             if (sameSpot) {
-                Lathe(mesh, strip);
+                Lathe(mesh, strip, segments);
                 strip.clear();
             }
             strip.push_back(points[i]);
         }
-        Lathe(mesh, strip);
+        Lathe(mesh, strip, segments);
     }
     FixWinding(mesh);
     return mesh;

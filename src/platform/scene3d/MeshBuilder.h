@@ -22,17 +22,29 @@ struct MeshData {
 // are one unit tall along y with a 0.5 radius (the capsule 0.25); the plane
 // lies in xz facing +y; the torus's ring radius is 0.35; the coin is a
 // bevelled disc 0.12 thick, lying flat like the plane.
+//
+// segments is the number of steps around a full turn (a multiple of 8,
+// 8..48): round shapes far away or small on screen need few.
 class MeshBuilder {
 public:
-    static MeshData Build(MeshPrimitive primitive, float roundness = 0.15f);
+    static constexpr int kMostSegments = 48;
+    static constexpr int kFewestSegments = 8;
+
+    static MeshData Build(MeshPrimitive primitive, float roundness = 0.15f, int segments = kMostSegments);
+    // The detail a round feature of this radius on screen (pixels) needs
+    // for its outline to stay within a pixel of the true curve.
+    static int SegmentsFor(float radiusPixels);
+    // The radius, in the shape's unit, of the curve that sets its detail; 0
+    // for shapes without curves.
+    static float CurveRadius(MeshPrimitive primitive, float roundness);
 
 private:
     struct ProfilePoint {
         float radius, y;
         glm::vec2 normal;  // (outward, up)
     };
-    static void Lathe(MeshData& mesh, const std::vector<ProfilePoint>& profile);
-    static void Box(MeshData& mesh, float radius);
-    static void Torus(MeshData& mesh);
+    static void Lathe(MeshData& mesh, const std::vector<ProfilePoint>& profile, int segments);
+    static void Box(MeshData& mesh, float radius, int edgeSteps);
+    static void Torus(MeshData& mesh, int segments);
     static void FixWinding(MeshData& mesh);
 };

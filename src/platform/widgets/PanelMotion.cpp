@@ -8,11 +8,9 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Palette.h"
+#include "platform/widgets/PanelMotionFlags.h"
 
 namespace {
-constexpr const char* kShow = "IsShow";
-constexpr const char* kShowX3 = "IsShowX3";
-
 float Smooth(float t) { return t * t * (3.0f - 2.0f * t); }
 
 bool OnCanvas(const SceneObject& object) {
@@ -22,18 +20,21 @@ bool OnCanvas(const SceneObject& object) {
 }
 }  // namespace
 
-bool PanelMotion::HasShowFlag(const Animator& animator) {
-    return animator.HasParameter(kShow) || animator.HasParameter(kShowX3);
+bool PanelMotion::HasShowFlag(const Animator& animator, const PanelMotionFlags& flags) {
+    return std::any_of(flags.show.begin(), flags.show.end(),
+                       [&](const std::string& flag) { return animator.HasParameter(flag); });
 }
 
-bool PanelMotion::WantsShown(const Animator& animator) {
-    if (!HasShowFlag(animator)) return true;
-    return animator.GetBool(kShow) || animator.GetBool(kShowX3);
+bool PanelMotion::WantsShown(const Animator& animator, const PanelMotionFlags& flags) {
+    if (!HasShowFlag(animator, flags)) return true;
+    return std::any_of(flags.show.begin(), flags.show.end(),
+                       [&](const std::string& flag) { return animator.GetBool(flag); });
 }
 
 void PanelMotion::Advance(const Engine& engine, float seconds) {
     for (auto& [animator, state] : states_) state.seen = false;
     animating_ = false;
+    const PanelMotionFlags& flags = PanelMotionFlags::Of(engine);
     for (Animator* animator : engine.FindObjectsOfType<Animator>()) {
         // Characters' and rooms' animators keep their parameters to themselves.
         if (!OnCanvas(animator->sceneObject())) continue;
@@ -42,20 +43,21 @@ void PanelMotion::Advance(const Engine& engine, float seconds) {
         if (!added && state.owner != &animator->sceneObject()) state = State{};
         state.owner = &animator->sceneObject();
         state.seen = true;
-        state.target = WantsShown(*animator);
+        state.target = WantsShown(*animator, flags);
         // A panel starts hidden; one that starts shown animates in.
-        if (!HasShowFlag(*animator)) state.shown = 1.0f;
+        if (!HasShowFlag(*animator, flags)) state.shown = 1.0f;
         float step = seconds / kShowSeconds;
         state.shown = state.target ? std::min(1.0f, state.shown + step) : std::max(0.0f, state.shown - step);
 
         state.flashLeft = std::max(0.0f, state.flashLeft - seconds);
         state.popLeft = std::max(0.0f, state.popLeft - seconds);
         for (bool plus : {true, false}) {
-            if (!animator->ConsumeTrigger(plus ? "IsPlus" : "IsMinus")) continue;
+            const std::string& trigger = plus ? flags.gainTrigger : flags.lossTrigger;
+            if (trigger.empty() || !animator->ConsumeTrigger(trigger)) continue;
             state.flashLeft = kFlashSeconds;
             state.flashPlus = plus;
         }
-        if (animator->ConsumeTrigger("IsScale")) state.popLeft = kPopSeconds;
+        if (!flags.popTrigger.empty() && animator->ConsumeTrigger(flags.popTrigger)) state.popLeft = kPopSeconds;
 
         bool settled = state.shown == (state.target ? 1.0f : 0.0f);
         if (!settled || state.flashLeft > 0.0f || state.popLeft > 0.0f) animating_ = true;
@@ -63,12 +65,12 @@ void PanelMotion::Advance(const Engine& engine, float seconds) {
     std::erase_if(states_, [](const auto& entry) { return !entry.second.seen; });
 }
 
-UiMotion PanelMotion::MotionOf(const Animator& animator) const {
+UiMotion PanelMotion::MotionOf(const Animator& animator, const PanelMotionFlags& flags) const {
     UiMotion motion;
     auto it = states_.find(&animator);
     bool known = it != states_.end() && it->second.owner == &animator.sceneObject();
     if (!known) {
-        motion.visible = motion.interactive = WantsShown(animator);
+        motion.visible = motion.interactive = WantsShown(animator, flags);
         motion.alpha = motion.visible ? 1.0f : 0.0f;
         return motion;
     }

@@ -6,6 +6,7 @@
 class Animator;
 class Engine;
 class SceneObject;
+struct PanelMotionFlags;
 
 // How an object driven by its Animator looks this frame.
 struct UiMotion {
@@ -17,12 +18,12 @@ struct UiMotion {
     glm::vec4 flash{0.0f};    // colour mixed in, amount in w
 };
 
-// Turns animation parameters into interface motion. An Animator with the
-// flag "IsShow" or "IsShowX3" shows its object while either is true: it
-// slides up a little and fades in, and slides and fades out when both turn
-// false, then is not drawn. The triggers "IsPlus" and "IsMinus" flash it
-// mint or coral; "IsScale" pops its scale. Triggers are consumed when their
-// animation starts. Only animators on a canvas move this way.
+// Turns animation parameters into interface motion, by the flags the game
+// names (PanelMotionFlags). An Animator with a show flag shows its object
+// while one is true: it slides up a little and fades in, and slides and fades
+// out when all turn false, then is not drawn. The gain and loss triggers flash
+// it mint or coral; the pop trigger pops its scale. Triggers are consumed when
+// their animation starts. Only animators on a canvas move this way.
 class PanelMotion {
 public:
     static constexpr float kShowSeconds = 0.25f;
@@ -34,12 +35,12 @@ public:
     // Moves the motion of every active Animator on a canvas on by seconds of unscaled time.
     void Advance(const Engine& engine, float seconds);
     // An Animator never advanced shows its flag at once.
-    UiMotion MotionOf(const Animator& animator) const;
+    UiMotion MotionOf(const Animator& animator, const PanelMotionFlags& flags) const;
     // Something is still moving.
     bool animating() const { return animating_; }
 
-    static bool HasShowFlag(const Animator& animator);
-    static bool WantsShown(const Animator& animator);
+    static bool HasShowFlag(const Animator& animator, const PanelMotionFlags& flags);
+    static bool WantsShown(const Animator& animator, const PanelMotionFlags& flags);
 
 private:
     struct State {

@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/PanelMotion.h"
+#include "platform/widgets/PanelMotionFlags.h"
 #include "platform/scene3d/ParticleSystem.h"
 #include "platform/widgets/Slider.h"
 #include "platform/engine/StateHash.h"
@@ -37,6 +38,7 @@ struct UiDrawList::Context {
     glm::vec4 flash{0.0f};
     float shade = 1.0f;
     bool interactive = true;
+    const PanelMotionFlags* flags = nullptr;  // the same for the whole list
 
     Rect Place(const Rect& r) const {
         return {r.x * scale.x + translate.x, r.y * scale.y + translate.y, r.width * scale.x, r.height * scale.y};
@@ -58,7 +60,9 @@ void UiDrawList::Build(const Engine& engine, const PanelMotion* motion) {
         if (canvas && canvas->enabled() && !HasCanvasAncestor(object)) roots.push_back({canvas->sortOrder, &object});
     });
     std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [order, root] : roots) Visit(*root, Context{}, motion);
+    Context top;
+    top.flags = &PanelMotionFlags::Of(engine);
+    for (auto& [order, root] : roots) Visit(*root, top, motion);
 }
 
 void UiDrawList::Visit(SceneObject& object, const Context& parent, const PanelMotion* motion) {
@@ -68,8 +72,8 @@ void UiDrawList::Visit(SceneObject& object, const Context& parent, const PanelMo
     glm::vec2 ownScale{object.transform().localScale};
     if (ownScale != glm::vec2(1.0f)) context.Compose(ownScale, context.rect, glm::vec2(0.0f));
     if (auto* animator = object.GetComponent<Animator>(); animator && animator->enabled()) {
-        UiMotion look = motion ? motion->MotionOf(*animator) : UiMotion{};
-        if (!motion) look.visible = look.interactive = PanelMotion::WantsShown(*animator);
+        UiMotion look = motion ? motion->MotionOf(*animator, *context.flags) : UiMotion{};
+        if (!motion) look.visible = look.interactive = PanelMotion::WantsShown(*animator, *context.flags);
         if (!look.visible) return;
         context.Compose(glm::vec2(look.scale), context.rect, look.offset);
         context.alpha *= look.alpha;

@@ -7,6 +7,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/PanelMotion.h"
+#include "platform/widgets/PanelMotionFlags.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TextInput.h"
 #include "platform/widgets/Toggle.h"
@@ -166,7 +167,7 @@ bool UiInput::Clickable(const Button& button) const {
 bool UiInput::Back() {
     SceneObject* panel = engine_.FindObject("SettingsPanel");
     if (!panel) return false;
-    if (auto* animator = panel->GetComponent<Animator>(); animator && !PanelMotion::WantsShown(*animator)) return false;
+    if (auto* animator = panel->GetComponent<Animator>(); animator && !PanelMotion::WantsShown(*animator, PanelMotionFlags::Of(engine_))) return false;
     Button* close = FindButtonNamed(*panel, "close");
     if (!close || !Clickable(*close)) return false;
     close->Click();

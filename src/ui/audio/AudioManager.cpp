@@ -1,9 +1,9 @@
 #include "ui/audio/AudioManager.h"
-#include "game/SaveKeys.h"
+#include "game/base/SaveKeys.h"
 
 #include <random>
 
-#include "game/DLog.h"
+#include "game/base/DLog.h"
 #include "platform/engine/Log.h"
 #include "platform/headless/RecordingAudioDevice.h"
 #include "ui/audio/AudioPlayer.h"

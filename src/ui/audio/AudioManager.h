@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Manager.h"
+#include "game/base/Manager.h"
 #include "ui/audio/AudioMixer.h"
 #include "ui/audio/Sound.h"
 

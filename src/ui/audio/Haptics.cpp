@@ -1,5 +1,5 @@
 #include "ui/audio/Haptics.h"
-#include "game/SaveKeys.h"
+#include "game/base/SaveKeys.h"
 
 #include "platform/engine/EngineStatic.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/Manager.h"
+#include "game/base/Manager.h"
 
 // Moves the main camera: glides through the level's camera path, and jumps
 // to the fixed viewpoints of the room-upgrade and wardrobe modes.

@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/Manager.h"
+#include "game/base/Manager.h"
 
 struct Touch;
 

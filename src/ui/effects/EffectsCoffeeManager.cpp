@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-#include "game/CoroutineActions.h"
+#include "game/base/CoroutineActions.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/UiRect.h"
@@ -28,8 +28,8 @@ float EffectsCoffeeManager::Aspect() const {
 
 glm::vec2 EffectsCoffeeManager::IconScreenPoint() {
     // The coins panel is built by the HUD at run time, so the icon is found there.
-    if (!energyIconTr && UIManager::HasInstance() && UIManager::Get().energyCoffeePS)
-        energyIconTr = UIManager::Get().energyCoffeePS->GetComponent<UiRect>();
+    if (!energyIconTr && UIManager::HasInstance() && UIManager::Get().coinIcon())
+        energyIconTr = UIManager::Get().coinIcon()->GetComponent<UiRect>();
     if (!energyIconTr) return {0.0f, UiRect::kCanvasHeight};
     Rect icon = energyIconTr->CanvasRect();
     return {icon.x + icon.width * 0.5f, UiRect::kCanvasHeight - (icon.y + icon.height * 0.5f)};

@@ -5,7 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "game/CoroutineActions.h"
+#include "game/base/CoroutineActions.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/scene3d/MeshRenderer.h"
 #include "platform/widgets/UiRect.h"
@@ -63,8 +63,8 @@ struct EffectsManager::Burst {
 };
 
 void EffectsManager::Initialize() {
-    if (!m_moneyIcon && UIManager::HasInstance() && UIManager::Get().energyCoffeePS)
-        m_moneyIcon = UIManager::Get().energyCoffeePS->GetComponent<UiRect>();
+    if (!m_moneyIcon && UIManager::HasInstance() && UIManager::Get().coinIcon())
+        m_moneyIcon = UIManager::Get().coinIcon()->GetComponent<UiRect>();
     Camera* camera = Camera::Main(Engine::Current());
     if (!camera || !m_moneyIcon) return;
     Rect icon = m_moneyIcon->CanvasRect();

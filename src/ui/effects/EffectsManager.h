@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/Manager.h"
+#include "game/base/Manager.h"
 
 class Canvas;
 class UiRect;

@@ -1,6 +1,6 @@
 #include "ui/effects/LevelCompleteExplosion.h"
 
-#include "game/CoroutineActions.h"
+#include "game/base/CoroutineActions.h"
 #include "platform/scene3d/ParticleSystem.h"
 
 void LevelCompleteExplosion::PlayEffect() {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/Manager.h"
+#include "game/base/Manager.h"
 
 class ParticleSystem;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/ScratchDir.h"
 #include "support/EngineSetup.h"
 // Shared by the sound and haptics tests: a temporary content folder with real
 // clips, a log recorder, and an engine over a memory store with the recording
@@ -34,35 +35,14 @@ using Json = nlohmann::json;
 
 inline fs::path SourceAssets() { return TENDRELL_SOURCE_ASSETS; }
 
-class TempDir {
+class TempDir : public ScratchDir {
 public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "tendrell-audio-XXXXXX").string();
-        TENDRELL_ASSERT(mkdtemp(pattern.data()) != nullptr, "cannot create a temporary directory");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const fs::path& path() const { return path_; }
-
-    void Write(const fs::path& relative, const std::string& text) const {
-        fs::create_directories((path_ / relative).parent_path());
-        std::ofstream(path_ / relative, std::ios::binary) << text;
-    }
     // A clip of the game's own assets, copied under sounds/ (as name.ogg).
     void CopyClip(const std::string& from, const std::string& name) const {
-        fs::create_directories(path_ / "sounds");
-        fs::copy_file(SourceAssets() / "sounds" / (from + ".ogg"), path_ / "sounds" / (name + ".ogg"),
+        fs::create_directories(path() / "sounds");
+        fs::copy_file(SourceAssets() / "sounds" / (from + ".ogg"), path() / "sounds" / (name + ".ogg"),
                       fs::copy_options::overwrite_existing);
     }
-
-private:
-    fs::path path_;
 };
 
 

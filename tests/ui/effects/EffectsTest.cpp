@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "game/CoroutineActions.h"
+#include "game/base/CoroutineActions.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/scene3d/MeshRenderer.h"

@@ -1,0 +1,6 @@
+#pragma once
+
+class Installer;
+
+// Registers the level camera for templates and scenes.
+void InstallCamera(Installer& app);
