@@ -8,7 +8,9 @@
 #include "game/GameApp.h"
 #include "platform/engine/Engine.h"
 #include "platform/headless/ScriptRunner.h"
+#include "platform/desktop/AdvertisingId.h"
 #include "platform/desktop/DesktopBackends.h"
+#include "platform/desktop/DesktopNotificationCenter.h"
 #include "platform/desktop/SdlWindowBackend.h"
 #include "platform/desktop/WindowedRun.h"
 
@@ -107,6 +109,21 @@ private:
     bool failed_ = false;
 };
 
+// `tendrell --reminders`: what the last run scheduled and no launch has cancelled yet.
+int ListReminders(const LaunchOptions& options) {
+    auto pending = DesktopNotificationCenter::ReadRecord(options.dataDirectory / DesktopNotificationCenter::kFileName);
+    if (pending.empty()) std::cout << "no reminders are pending\n";
+    for (const auto& reminder : pending) std::cout << reminder.fireTime << "  " << reminder.title << " - " << reminder.text << "\n";
+    return 0;
+}
+
+int ResetAdvertisingId(const LaunchOptions& options) {
+    std::error_code error;
+    std::filesystem::create_directories(options.dataDirectory, error);
+    std::cout << "new advertising identifier: " << AdvertisingId::Reset(options.dataDirectory) << "\n";
+    return 0;
+}
+
 int RunWindow(const LaunchOptions& options) {
     std::string why;
     if (!SdlWindowBackend::DisplayAvailable(why)) {
@@ -141,6 +158,8 @@ int main(int argc, char** argv) {
         std::cout << LaunchOptions::Usage();
         return 0;
     }
+    if (options->listReminders) return ListReminders(*options);
+    if (options->resetAdvertisingId) return ResetAdvertisingId(*options);
     DesktopBackends backends;
     if (options->checkContent) {
         GameApp app(*options, backends);

@@ -39,9 +39,16 @@ struct Screen {
     std::vector<std::string> script;
 };
 const Screen kScreens[] = {
-    {"first_day", {"wait 9"}},
+    {"first_day", {"wait 9"}},  // the bathroom
     // The office of day 11: the most meshes of any story day.
     {"crowded_room", {"wait 4", "dev day 11", "wait 9"}},
+    // Every other room, on the first day it is seen.
+    {"kitchen", {"wait 4", "dev day 2", "wait 9"}},
+    {"clinic", {"wait 4", "dev day 3", "wait 9"}},
+    {"office", {"wait 4", "dev day 4", "wait 9"}},
+    {"living_room", {"wait 4", "dev day 5", "wait 9"}},
+    {"bedroom", {"wait 4", "dev day 6", "wait 9"}},
+    {"cafe", {"wait 4", "dev day 8", "wait 9"}},
 };
 struct Size {
     int width, height;

@@ -6,7 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_EACH="${1:-60}"
-TARGETS=(story templates scenes texts script remote store records)
+TARGETS=(story templates scenes texts script remote store records answers)
+# FUZZ_TARGETS="a b" runs only those.
+read -r -a TARGETS <<<"${FUZZ_TARGETS:-${TARGETS[*]}}"
 BUILD=build/fuzz
 WORK="$BUILD/work"
 
@@ -40,6 +42,9 @@ seed store "$save"/preferences.db "$save"/preferences.backup.db
 seed records "$save"/analytics.jsonl
 printf '{"event":"level_achieved_1","t":1}\n{"thirdPartySharing":false,"t":2}\n' >"$WORK/seeds/records/attribution.jsonl"
 printf '{"forgotten":true,"t":3}\n' >"$WORK/seeds/records/forgotten.jsonl"
+mkdir -p "$WORK/seeds/answers"
+printf '{"country":"Germany","countryCode":"DE","status":"success"}' >"$WORK/seeds/answers/geo.json"
+printf 'Sun, 06 Nov 1994 08:49:37 GMT' >"$WORK/seeds/answers/date.txt"
 
 mkdir -p "$WORK/logs"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"

@@ -23,6 +23,7 @@
 #include "platform/store/MemoryPreferenceStore.h"
 #include "platform/widgets/WidgetTypes.h"
 #include "services/ServicesInstall.h"
+#include "time/TimeInstall.h"
 #include "ui/SaveWarning.h"
 #include "ui/UiInstall.h"
 #include "ui/audio/AudioInstall.h"
@@ -74,6 +75,7 @@ void GameApp::CreateEngine(std::unique_ptr<PreferenceStore> preferences) {
     InstallEffects(*this);
     InstallLocalization(*this);
     InstallServices(*this);
+    InstallTime(*this);
     InstallAudio(*this);
     InstallAds(*this);
     InstallGame(*this);

@@ -42,9 +42,11 @@ bool IsFilledByCode(const std::string& entry) {
     return kFilled.contains(entry);
 }
 
+}  // namespace
+
 // Reads {"bindings": [{"label": PATH, "entry": NAME} or {"labels": [PATH...], "entry": NAME}]}.
-std::vector<LocalizationStaticText::Binding> ReadBindings(const std::filesystem::path& assets,
-                                                          std::vector<std::string>& errors) {
+std::vector<LocalizationStaticText::Binding> LocalizationStaticText::ReadBindings(const std::filesystem::path& assets,
+                                                                                  std::vector<std::string>& errors) {
     std::vector<LocalizationStaticText::Binding> bindings;
     const std::string file = LocalizationStaticText::kFile;
     std::ifstream in(assets / file);
@@ -96,6 +98,7 @@ std::vector<LocalizationStaticText::Binding> ReadBindings(const std::filesystem:
     return bindings;
 }
 
+namespace {
 std::vector<TextLabel*> Resolve(const LabelIndex& index, const std::vector<std::string>& paths) {
     std::vector<TextLabel*> labels;
     for (const auto& path : paths) {

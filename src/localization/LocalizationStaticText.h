@@ -29,6 +29,8 @@ public:
     static void SetInstance(LocalizationStaticText* instance);
 
     void ApplyLocalization();
+    // The bindings of texts/StaticTexts.json under assets; errors name file and field.
+    static std::vector<Binding> ReadBindings(const std::filesystem::path& assets, std::vector<std::string>& errors);
 
     // Content errors of the bindings file (and its entry names, checked
     // against the text table), each naming file and field.

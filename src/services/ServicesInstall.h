@@ -8,8 +8,9 @@ class ComponentRegistry;
 class Engine;
 class Installer;
 
-// The analytics, attribution and install-tracking wrappers with their desktop
-// services (event files in the data directory).
+// The analytics, attribution and install-tracking wrappers, consent,
+// reminders, connectivity and support, with their services (event files in
+// the data directory; the platform provides the reminders' notification center).
 void InstallServices(Installer& app);
 
 void RegisterServicesTypes(ComponentRegistry& registry);

@@ -1,11 +1,13 @@
 #include "ui/SettingsPanel.h"
-#include "game/base/SaveKeys.h"
 
+#include "game/base/SaveKeys.h"
 #include "localization/LocalizationDatabase.h"
 #include "platform/widgets/Animator.h"
 #include "platform/widgets/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/TextLabel.h"
+#include "services/ContactUsManager.h"
+#include "services/GDPRManagerInGame.h"
 #include "ui/GenericUI.h"
 #include "ui/UIManager.h"
 #include "ui/UiFactory.h"
@@ -23,6 +25,11 @@ void SettingsPanel::OnCreate() {
     WireButtons();
     currentLanguage->text = GetLanguageName(LocalizationDatabase::GlobalLanguageNum());
     languageListener_ = LocalizationDatabase::languageChanged().AddListener([this] { UpdateLocalization(); });
+    countryRefresh_.Check(2.0f);
+}
+
+void SettingsPanel::OnFrame() {
+    if (panelIsOpen) countryRefresh_.Check(1.0f);
 }
 
 void SettingsPanel::OnDestroy() {
@@ -40,7 +47,7 @@ void SettingsPanel::BuildSwitch(const std::string& name, float y, const std::str
 void SettingsPanel::BuildLayout() {
     SceneObject& panel = sceneObject();
     UiFactory::ShowHide(panel);
-    float top = UiFactory::ModalCard(panel, 1100);
+    float top = UiFactory::ModalCard(panel, 1240);
     UiFactory::Label(panel, "TitleText", {200, top + 50, 680, 100}, "SETTINGS", UiFactory::kTitleSize, Palette::plum,
                      true);
     closeSettingsPanelButton =
@@ -61,6 +68,11 @@ void SettingsPanel::BuildLayout() {
     UiFactory::Icon(rateUsOpenPanelButton->sceneObject(), "StarIcon", {40, 30, 90, 90}, "star");
     UiFactory::Caption(panel, *rateUsOpenPanelButton, "RATE US", ButtonStyle::Primary, 110).sceneObject().SetName(
         "RateUsButtonText");
+
+    gdprOpenPanelButton = &UiFactory::MakeButton(panel, "GdprButton", {140, top + 1000, 390, 140}, ButtonStyle::Secondary);
+    gdprCaption_ = &UiFactory::Caption(panel, *gdprOpenPanelButton, "MANAGE DATA SETTINGS", ButtonStyle::Secondary);
+    contactUsButton = &UiFactory::MakeButton(panel, "ContactUsButton", {550, top + 1000, 390, 140}, ButtonStyle::Secondary);
+    UiFactory::Caption(panel, *contactUsButton, "CONTACT US", ButtonStyle::Secondary);
 }
 
 void SettingsPanel::WireButtons() {
@@ -71,6 +83,14 @@ void SettingsPanel::WireButtons() {
     });
     closeSettingsPanelButton->onClick.RemoveAllListeners();
     closeSettingsPanelButton->onClick.AddListener([this] { ClosePanel(false); });
+    gdprOpenPanelButton->onClick.RemoveAllListeners();
+    gdprOpenPanelButton->onClick.AddListener([] {
+        if (GDPRManagerInGame* consent = GDPRManagerInGame::Instance()) consent->OpenGDPRSettings();
+    });
+    contactUsButton->onClick.RemoveAllListeners();
+    contactUsButton->onClick.AddListener([] {
+        if (ContactUsManager* contact = ContactUsManager::Instance()) contact->ContactUsCall();
+    });
     nextLanguageButton->onClick.AddListener([] { LocalizationDatabase::NextLanguage(); });
     prevLanguageButton->onClick.AddListener([] { LocalizationDatabase::PrevLanguage(); });
 }
@@ -79,6 +99,10 @@ void SettingsPanel::OpenPanel() {
     GenericUI::Show(*animator);
     panelIsOpen = true;
     rateUsOpenPanelButton->interactable = Engine::Current().preferences().GetInt(SaveKeys::RatedUs, 0) == 0;
+    int consent = Engine::Current().preferences().GetInt(SaveKeys::GDPR_accepted, 0);
+    // Until the player has decided there is nothing to change yet.
+    gdprOpenPanelButton->sceneObject().SetActive(consent == 1 || consent == -1);
+    gdprCaption_->sceneObject().SetActive(consent == 1 || consent == -1);
 }
 
 void SettingsPanel::ClosePanel(bool /*isNotShow*/) {

@@ -5,14 +5,17 @@
 
 #include "platform/engine/EngineStatic.h"
 #include "platform/engine/Component.h"
+#include "services/CountryCodeRefresh.h"
 
 class Animator;
 class Button;
 class TextLabel;
 
 // The settings pop-up of the HUD's settings button: the language arrows, the
-// vibration and sound switches (driven by the HUD) and the rate-the-app
-// entry. It sets its own "IsShow" flag and does not count as an open window.
+// vibration and sound switches (driven by the HUD), the rate-the-app entry,
+// the privacy-consent entry and the support mail. While it exists it keeps the
+// stored country code up to date when the device goes online. It sets its own
+// "IsShow" flag and does not count as an open window.
 class SettingsPanel : public Component {
     TENDRELL_COMPONENT(SettingsPanel)
 public:
@@ -21,6 +24,8 @@ public:
     TextLabel* currentLanguage = nullptr;
     Button* nextLanguageButton = nullptr;
     Button* prevLanguageButton = nullptr;
+    Button* gdprOpenPanelButton = nullptr;
+    Button* contactUsButton = nullptr;
 
     // The settings panel of the scene: the one registered at start-up, else
     // the first one created.
@@ -35,6 +40,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnFrame() override;
     void OnDestroy() override;
 
 private:
@@ -44,6 +50,8 @@ private:
 
     Animator* animator = nullptr;
     bool panelIsOpen = false;
+    TextLabel* gdprCaption_ = nullptr;
+    CountryCodeRefresh countryRefresh_;
     int languageListener_ = 0;
     static inline EngineStatic<SettingsPanel*> instance_;
 };

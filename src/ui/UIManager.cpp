@@ -35,6 +35,12 @@ namespace {
 PreferenceStore& Store() { return Engine::Current().preferences(); }
 GameManager& Flow() { return GameManager::Get(); }
 
+// Appended, not "+" + std::to_string(...): GCC 12 at -O3 warns falsely on that.
+std::string Plus(int value) {
+    std::string text = "+";
+    return text.append(std::to_string(value));
+}
+
 std::string WithBabyName(const std::string& text) { return MainData::Get().WithBabyName(text); }
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
@@ -120,7 +126,7 @@ void UIManager::UpdateUI(const LevelData& levelData) {
             WithBabyName(levelData.QuestionText()));
 }
 
-void UIManager::UpdateAddCoins(int coins) { hud_.addCoinsText->text = "+" + std::to_string(coins); }
+void UIManager::UpdateAddCoins(int coins) { hud_.addCoinsText->text = Plus(coins); }
 
 void UIManager::SetDialog(const std::string& speaker, const std::string& text) {
     SetTalk(*hud_.dialogNameText, *hud_.dialogText, speaker, text);
@@ -178,7 +184,7 @@ void UIManager::BonusProgressBarUpdate(int num) {
 // Stats and money
 
 void UIManager::SetChangeLabel(TextLabel& label, int value, bool reset) {
-    label.text = (value > 0 ? "+" : "") + std::to_string(value);
+    label.text = value > 0 ? Plus(value) : std::to_string(value);
     label.color = value > 0 ? plusColor : minusColor;
     if (value != 0 && !reset) label.sceneObject().SetActive(true);
 }

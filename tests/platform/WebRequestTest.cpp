@@ -2,12 +2,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "platform/desktop/CurlWebRequest.h"
 #include "support/LoopbackServer.h"
+#include "support/ScratchDir.h"
 
 namespace {
 using namespace std::chrono_literals;
@@ -112,5 +114,104 @@ TEST_F(WebRequestTest, DestroyingARunningRequestCancelsItWithoutWaitingForTheAns
     request.reset();
     // The server still holds its answer: the request ended without it.
     EXPECT_FALSE(slowAnswered);
+}
+
+// Faults of a server that answers badly, and the limits that bound every request.
+class WebRequestLimitsTest : public ::testing::Test {
+protected:
+    ScratchDir dir;
+    LoopbackServer server{[](httplib::Server& routes, LoopbackServer& self) {
+        routes.Get("/echo", [](const httplib::Request& request, httplib::Response& answer) {
+            answer.set_content(request.get_header_value("X-Asked"), "text/plain");
+        });
+        routes.Get("/file", [](const httplib::Request&, httplib::Response& answer) {
+            answer.set_content(std::string(200000, 'b'), "application/octet-stream");
+        });
+        routes.Get("/missing", [](const httplib::Request&, httplib::Response& answer) {
+            answer.status = 404;
+            answer.set_content("no such bundle", "text/plain");
+        });
+        routes.Get("/reset", [](const httplib::Request&, httplib::Response& answer) {
+            answer.set_content_provider(100000, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                sink.write("the start", 9);
+                return false;
+            });
+        });
+        routes.Get("/trickle", [&self](const httplib::Request&, httplib::Response& answer) {
+            // Headers at once, then the body never comes.
+            answer.set_content_provider(1000, "text/plain", [&self](std::size_t, std::size_t, httplib::DataSink& sink) {
+                sink.write("x", 1);
+                self.Hold();
+                return false;
+            });
+        });
+    }};
+};
+
+TEST_F(WebRequestLimitsTest, RequestHeadersAreSentAndErrorsAreToldApart) {
+    WebRequest::Options options;
+    options.headers = {"X-Asked: bundle-3"};
+    auto echo = CurlWebClient().Get(server.Url("/echo"), options);
+    EXPECT_EQ(Finish(*echo).body, "bundle-3");
+    EXPECT_FALSE(echo->response().isNetworkError());
+    EXPECT_FALSE(echo->response().isHttpError());
+
+    auto missing = CurlWebClient().Get(server.Url("/missing"), {});
+    EXPECT_TRUE(Finish(*missing).isHttpError());
+    EXPECT_FALSE(missing->response().isNetworkError());
+
+    auto reset = CurlWebClient().Get(server.Url("/reset"), {});
+    EXPECT_TRUE(Finish(*reset).isNetworkError());
+    EXPECT_TRUE(reset->response().body.empty());
+}
+
+TEST_F(WebRequestLimitsTest, AStalledAnswerEndsAfterTheStallLimitNotTheTotalOne) {
+    WebRequest::Options options(60000);
+    options.stallMillis = 300;
+    auto request = CurlWebClient().Get(server.Url("/trickle"), options);
+    auto started = std::chrono::steady_clock::now();
+    const auto& response = Finish(*request);
+    EXPECT_TRUE(response.isNetworkError());
+    EXPECT_NE(response.error.find("stalled"), std::string::npos) << response.error;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+    server.Release();
+}
+
+TEST_F(WebRequestLimitsTest, ADownloadGoesToItsFileOnlyWhenTheAnswerIsGoodAndComplete) {
+    struct Case {
+        const char* route;
+        bool kept;
+    };
+    for (const Case c : {Case{"/file", true}, Case{"/missing", false}, Case{"/reset", false}}) {
+        SCOPED_TRACE(c.route);
+        std::filesystem::path target = dir.path() / (std::string(c.route + 1) + ".bundle");
+        WebRequest::Options options;
+        options.toFile = target;
+        auto request = CurlWebClient().Get(server.Url(c.route), options);
+        const auto& response = Finish(*request);
+        EXPECT_TRUE(response.body.empty());
+        EXPECT_EQ(std::filesystem::exists(target), c.kept);
+        EXPECT_FALSE(std::filesystem::exists(target.string() + ".part"));
+        if (c.kept) {
+            EXPECT_EQ(std::filesystem::file_size(target), 200000u);
+            EXPECT_EQ(request->bytesReceived(), 200000u);
+        }
+        EXPECT_EQ(request->progress(), 1.0f);
+    }
+}
+
+TEST_F(WebRequestLimitsTest, ARunningRequestTellsItsProgressAndCancelEndsIt) {
+    auto request = CurlWebClient().Get(server.Url("/trickle"), {60000});
+    // One byte of the announced 1000 arrives, then nothing more.
+    auto limit = std::chrono::steady_clock::now() + 5s;
+    while ((request->bytesReceived() == 0 || request->bytesExpected() == 0) && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(5ms);
+    EXPECT_FALSE(request->Poll());
+    EXPECT_EQ(request->bytesReceived(), 1u);
+    EXPECT_EQ(request->bytesExpected(), 1000u);
+    EXPECT_FLOAT_EQ(request->progress(), 0.001f);
+    request->Cancel();
+    EXPECT_EQ(Finish(*request).error, "cancelled");
+    server.Release();
 }
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/desktop/CurlWebRequest.h"
 #include "platform/desktop/DesktopDeviceInfo.h"
+#include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/SdlAudioDevice.h"
 #include "platform/desktop/SdlHapticsDevice.h"
 #include "platform/desktop/SdlWindowBackend.h"
@@ -163,6 +164,8 @@ std::unique_ptr<DeviceInfo> DesktopBackends::CreateDevice(const LaunchOptions& o
     DesktopDeviceInfo::Options device;
     device.languageOverride = options.language;
     if (options.headless) device = DesktopDeviceInfo::Headless(options.language);
+    if (options.headless && options.clockStart) device.manualClockStartMillis = *options.clockStart;
+    device.dataDirectory = options.dataDirectory;
     return std::make_unique<DesktopDeviceInfo>(device);
 }
 
@@ -172,4 +175,5 @@ void DesktopBackends::Install(Installer& installer) {
     installer.AddContentCheck([](const std::filesystem::path& content, std::vector<std::string>& errors) {
         for (std::string& error : FontLibrary::CheckContent(content / "fonts.json")) errors.push_back(std::move(error));
     });
+    InstallDesktopServices(installer);
 }

@@ -1,15 +1,16 @@
 #include "platform/desktop/DesktopDeviceInfo.h"
 
 #include <sys/utsname.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 
+#include "platform/desktop/AdvertisingId.h"
+#include "platform/desktop/ChildProcess.h"
+#include "platform/desktop/NetworkReachability.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
@@ -21,6 +22,7 @@ DesktopDeviceInfo::Options DesktopDeviceInfo::Headless(std::optional<std::string
     options.manualClockStartMillis = kHeadlessClockStart;
     options.manualElapsedSeconds = [] { return Engine::HasCurrent() ? Engine::Current().clock().unscaledTime() : 0.0; };
     options.openUrls = false;
+    options.networkReachable = true;
     return options;
 }
 
@@ -56,7 +58,15 @@ std::string DesktopDeviceInfo::OperatingSystem() const {
 
 std::string DesktopDeviceInfo::AppVersion() const { return TENDRELL_VERSION; }
 
-bool DesktopDeviceInfo::IsNetworkReachable() const { return true; }
+std::string DesktopDeviceInfo::DeviceName() const {
+    char host[256] = {};
+    return gethostname(host, sizeof host - 1) == 0 ? host : "";
+}
+
+bool DesktopDeviceInfo::IsNetworkReachable() const {
+    if (options_.networkReachable) return *options_.networkReachable;
+    return NetworkReachability::HasDefaultRoute();
+}
 
 std::int64_t DesktopDeviceInfo::UnixMillis() const {
     if (options_.manualClockStartMillis) {
@@ -79,20 +89,10 @@ bool DesktopDeviceInfo::OpenUrl(const std::string& url) {
     openedUrls_.push_back(url);
     Log::Info("Opening " + url);
     if (!options_.openUrls) return true;
-    // The URL is passed as one argument, never through a shell. The opener
-    // runs as a grandchild that init adopts; the child exits at once and is
-    // reaped here, so no zombie is left behind.
-    pid_t child = fork();
-    if (child < 0) return false;
-    if (child == 0) {
-        if (fork() == 0) {
-            execlp("xdg-open", "xdg-open", url.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        _exit(0);
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    return true;
+    // The URL is passed as one argument, never through a shell.
+    return ChildProcess::Start({"xdg-open", url}) > 0;
+}
+
+std::string DesktopDeviceInfo::AdvertisingIdentifier() {
+    return options_.dataDirectory ? AdvertisingId::Get(*options_.dataDirectory) : "";
 }

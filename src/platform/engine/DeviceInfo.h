@@ -14,6 +14,8 @@ public:
     virtual std::string Model() const = 0;
     virtual std::string OperatingSystem() const = 0;
     virtual std::string AppVersion() const = 0;
+    // The name the owner gave the device; empty where it has none.
+    virtual std::string DeviceName() const { return ""; }
     virtual bool IsNetworkReachable() const = 0;
 
     // Wall-clock time: milliseconds since 1970 in UTC, and the local offset.
@@ -21,4 +23,6 @@ public:
     virtual int LocalUtcOffsetSeconds() const = 0;
 
     virtual bool OpenUrl(const std::string& url) = 0;
+    // The advertising identifier of this install; empty where the device has none.
+    virtual std::string AdvertisingIdentifier() { return ""; }
 };

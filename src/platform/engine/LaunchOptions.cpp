@@ -3,7 +3,10 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+
+#include "platform/engine/HttpDate.h"
 
 namespace {
 constexpr double kMaxFramesPerSecond = 1000;
@@ -47,7 +50,25 @@ const char* LaunchOptions::Usage() {
            "  --log FILE            also write every log line to FILE\n"
            "  --remote-config SRC   A/B values from an http(s) URL or a JSON file\n"
            "  --check-content       report content errors and exit (1 when there are any)\n"
-           "  --trace-startup       print the time of each start-up phase to standard error\n";
+           "  --trace-startup       print the time of each start-up phase to standard error\n"
+           "  --time-url URL        the time host to read the network time from\n"
+           "  --geo-url URL         the geolocation endpoint (its /json/ path is asked)\n"
+           "  --clock TIME          headless: the device clock starts at TIME, e.g. 2026-01-01T09:30\n"
+           "  --reminders           list the reminders that are pending and exit\n"
+           "  --reset-advertising-id  replace the advertising identifier with a new random one and exit\n";
+}
+
+std::optional<std::int64_t> LaunchOptions::ParseClock(const std::string& text) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    char tail = 0;
+    int fields = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &year, &month, &day, &hour, &minute, &second, &tail);
+    bool shortForm = fields == 5 && text.size() == 16;
+    bool longForm = fields == 6 && text.size() == 19;
+    if ((!shortForm && !longForm) || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 ||
+        second > 59 || year < 1970)
+        return std::nullopt;
+    std::int64_t days = HttpDate::DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+    return ((days * 24 + hour) * 60 + minute) * 60000 + std::int64_t{second} * 1000;
 }
 
 std::filesystem::path LaunchOptions::DefaultDataDirectory() {
@@ -95,6 +116,16 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
         else if (option == "--lang") { auto v = value(); if (!v) return std::nullopt; options.language = *v; }
         else if (option == "--log") { auto v = value(); if (!v) return std::nullopt; options.logFile = *v; }
         else if (option == "--remote-config") { auto v = value(); if (!v) return std::nullopt; options.remoteConfig = *v; }
+        else if (option == "--time-url") { auto v = value(); if (!v) return std::nullopt; options.timeUrl = *v; }
+        else if (option == "--geo-url") { auto v = value(); if (!v) return std::nullopt; options.geoUrl = *v; }
+        else if (option == "--reminders") options.listReminders = true;
+        else if (option == "--reset-advertising-id") options.resetAdvertisingId = true;
+        else if (option == "--clock") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            options.clockStart = ParseClock(*v);
+            if (!options.clockStart) return (error = "--clock: \"" + *v + "\" is not YYYY-MM-DDTHH:MM[:SS]", std::nullopt);
+        }
         else if (option == "--fps") {
             auto v = value();
             if (!v || !ReadFramesPerSecond(*v, options.framesPerSecond, error)) return std::nullopt;

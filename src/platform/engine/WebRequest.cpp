@@ -3,9 +3,17 @@
 #include <algorithm>
 #include <cctype>
 
-std::string WebRequest::Response::Header(std::string_view name) const {
+namespace {
+std::string Lower(std::string_view name) {
     std::string lower(name);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    auto it = headers.find(lower);
+    return lower;
+}
+}  // namespace
+
+std::string WebRequest::Response::Header(std::string_view name) const {
+    auto it = headers.find(Lower(name));
     return it == headers.end() ? "" : it->second;
 }
+
+bool WebRequest::Response::HasHeader(std::string_view name) const { return headers.contains(Lower(name)); }
