@@ -15,6 +15,18 @@
 #include "platform/desktop/WindowedRun.h"
 
 namespace {
+// A folder opens as a stream that reads nothing; say so instead of running an empty script.
+bool OpenScript(const std::string& path, std::ifstream& script) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        std::cerr << "the script " << path << " is a folder\n";
+        return false;
+    }
+    script.open(path);
+    if (!script) std::cerr << "cannot read the script " << path << "\n";
+    return static_cast<bool>(script);
+}
+
 int RunHeadless(GameApp& app) {
     ScriptRunner& runner = app.CreateScriptRunner(std::cout);
     if (!app.options().script) {
@@ -22,11 +34,8 @@ int RunHeadless(GameApp& app) {
         return 2;
     }
     if (*app.options().script == "-") return runner.Run(std::cin);
-    std::ifstream script(*app.options().script);
-    if (!script) {
-        std::cerr << "cannot read the script " << *app.options().script << "\n";
-        return 2;
-    }
+    std::ifstream script;
+    if (!OpenScript(*app.options().script, script)) return 2;
     return runner.Run(script);
 }
 
@@ -47,15 +56,18 @@ public:
         if (!lines_ || engine_.clock().unscaledTime() < waitUntil_) return;
         if (!retrying_.empty()) return RetryTap();
         std::string line;
-        if (!std::getline(*lines_, line)) {
+        const ScriptRunner::LineRead read = ScriptRunner::ReadLine(*lines_, line);
+        if (read == ScriptRunner::LineRead::End) {
             lines_.reset();
             return;
         }
         ++lineNumber_;
+        if (read == ScriptRunner::LineRead::TooLong) return Fail("the line is too long");
         std::istringstream words(line);
         std::string verb;
         double seconds = 0;
-        if (words >> verb && verb == "wait" && words >> seconds) {
+        if (words >> verb && verb == "wait" && words >> seconds && seconds >= 0 &&
+            seconds <= ScriptRunner::kMaxWaitSeconds) {
             waitUntil_ = engine_.clock().unscaledTime() + seconds;
             return;
         }
@@ -124,11 +136,9 @@ int RunWindow(const LaunchOptions& options) {
     ScriptRunner& runner = app.CreateScriptRunner(std::cout);
     std::unique_ptr<std::istream> lines;
     if (options.script) {
-        lines = std::make_unique<std::ifstream>(*options.script);
-        if (!*lines) {
-            std::cerr << "cannot read the script " << *options.script << "\n";
-            return 2;
-        }
+        auto file = std::make_unique<std::ifstream>();
+        if (!OpenScript(*options.script, *file)) return 2;
+        lines = std::move(file);
     }
     WindowScript script(runner, app.engine(), std::move(lines));
     int status = RunWindowed(app.engine(), [&script] { script.RunNextLine(); });

@@ -29,6 +29,10 @@ inline const char* PlacementTypeName(PlacementTypes placement) {
 // interstitial_timer, min_level_interstitial and progression to fixed values.
 class ABVariables {
 public:
+    // The largest remote reward and multiplier taken; their product fits an int.
+    static constexpr std::int32_t kMaxRewardAmount = 1000000;
+    static constexpr std::int32_t kMaxRewardMultiplier = 100;
+
     std::int32_t ad_inter = 1;
     std::int32_t ad_banner = 1;
     std::int32_t ad_reward = 1;  // 0: every rewarded request is ignored
@@ -43,7 +47,8 @@ public:
     std::int32_t rateus_show_week = 3;
 
     // Reads every remote value (with its fallback) from the service. A value
-    // that is not a decimal 32-bit integer keeps the current one (logged).
+    // that is not a decimal 32-bit integer, or is outside its sane range,
+    // keeps the current one (logged).
     void GetVariables(const RemoteVariables& service);
 
     // Every field by name, in declared order, for reports and tests.

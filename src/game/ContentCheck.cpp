@@ -1,6 +1,9 @@
 #include "game/ContentCheck.h"
 
+#include <algorithm>
+#include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "game/Level.h"
@@ -10,6 +13,8 @@
 #include "game/balance/BalanceTool.h"
 #include "game/base/game_types.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/sdk/HouseAdsSdk.h"
 
 namespace {
 void CheckList(const std::string& where, const char* field, const std::vector<std::string>& list, bool required,
@@ -134,6 +139,36 @@ void ContentCheck::CheckLevels(Report& report) {
                                 std::to_string(list->levels.size()) + " slots; the story needs 197");
 }
 
+void ContentCheck::CheckScenes(Report& report) {
+    Engine& engine = Engine::Current();
+    const std::filesystem::path folder = engine.contentDirectory() / "scenes";
+    std::error_code ignored;
+    std::vector<std::filesystem::path> files;
+    for (auto& entry : std::filesystem::directory_iterator(folder, ignored))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    // Without these two the game cannot start at all.
+    for (const char* scene : {"Loading", "Main1"})
+        if (!std::filesystem::exists(folder / (std::string(scene) + ".json"), ignored))
+            report.errors.push_back("scenes/" + std::string(scene) + ".json: missing; the game cannot start without it");
+    for (const auto& file : files) {
+        const std::string where = "scenes/" + file.filename().string();
+        std::ifstream stream(file);
+        nlohmann::json document = nlohmann::json::parse(stream, nullptr, false);
+        std::vector<std::unique_ptr<SceneObject>> roots;
+        std::string error;
+        if (document.is_discarded())
+            report.errors.push_back(where + ": not valid JSON");
+        else if (!engine.templates().BuildSceneRoots(document, where, roots, error))
+            report.errors.push_back(error);
+    }
+}
+
+void ContentCheck::CheckSettings(Report& report) {
+    const std::filesystem::path content = Engine::Current().contentDirectory();
+    for (std::string& error : HouseAdsSdk::CheckSettings(content)) report.errors.push_back(error);
+}
+
 ContentCheck::Report ContentCheck::Run(const std::vector<ExtraCheck>& extraChecks) {
     Report report;
     Engine& engine = Engine::Current();
@@ -143,6 +178,8 @@ ContentCheck::Report ContentCheck::Run(const std::vector<ExtraCheck>& extraCheck
     CheckRecords(report);
     CheckLevels(report);
     BalanceTool::CheckContent(engine, report.errors);
+    CheckScenes(report);
+    CheckSettings(report);
     for (auto& check : extraChecks) check(Engine::Current().contentDirectory(), report.errors);
     return report;
 }

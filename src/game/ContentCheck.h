@@ -10,8 +10,8 @@
 // Checks an assets folder for the content errors the game would otherwise
 // meet in play: short text lists, answers that do not fit the level, bonus
 // chains without an end, references to missing assets, reachable empty level
-// slots, and the story's own rules (StoryRules). Used by `tendrell --check-content`
-// and by the tests.
+// slots, the story's own rules (StoryRules), scenes that do not build, and
+// broken font and ad settings. Used by `tendrell --check-content` and by the tests.
 class ContentCheck {
 public:
     struct Report {
@@ -30,4 +30,8 @@ private:
     static void CheckRecords(Report& report);
     static void CheckLevels(Report& report);
     static void CheckChain(const std::string& start, int offeringIndex, const std::string& where, Report& report);
+    // Every scene file builds (without running its components).
+    static void CheckScenes(Report& report);
+    // The ad settings read without errors (the desktop checks its font list).
+    static void CheckSettings(Report& report);
 };

@@ -16,6 +16,7 @@
 #include "home/HomeInstall.h"
 #include "localization/LocalizationInstall.h"
 #include "platform/engine/Backends.h"
+#include "platform/engine/BoundedFile.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Renderer.h"
@@ -26,6 +27,7 @@
 #include "platform/widgets/WidgetTypes.h"
 #include "services/ServicesInstall.h"
 #include "time/TimeInstall.h"
+#include "ui/SaveWarning.h"
 #include "ui/UiInstall.h"
 #include "ui/audio/AudioInstall.h"
 #include "ui/effects/EffectsInstall.h"
@@ -42,6 +44,11 @@ GameApp::~GameApp() {
 
 void GameApp::InstallLogFile() {
     if (!options_.logFile) return;
+    // Opening a FIFO to write waits for a reader, which would hang the start.
+    if (!BoundedFile::MayWrite(*options_.logFile)) {
+        Log::Error("Cannot write the log file " + options_.logFile->string() + ": not a regular file");
+        return;
+    }
     auto file = std::make_shared<std::ofstream>(*options_.logFile, std::ios::app);
     if (!*file) {
         Log::Error("Cannot write the log file " + options_.logFile->string());
@@ -102,6 +109,7 @@ bool GameApp::Start() {
     if (trace) trace->Mark("engine and subsystems");
     Scene* loading = engine_->LoadScene("Loading");
     engine_->SetActiveScene(loading);
+    SaveWarning::ShowIfNotSaving(*engine_);
     if (trace) {
         trace->Mark("loading scene");
         TraceScenes();
@@ -127,10 +135,14 @@ void GameApp::TraceScenes() {
     });
 }
 
-int GameApp::CheckContent() {
+void GameApp::OpenContentOnly() {
     options_.headless = true;
     CreateEngine(std::make_unique<MemoryPreferenceStore>());
     shutdown_ = true;
+}
+
+int GameApp::CheckContent() {
+    OpenContentOnly();
     return ContentCheck::PrintAndExitCode(ContentCheck::Run(contentChecks_));
 }
 

@@ -28,6 +28,9 @@ public:
     int CheckContent();
     // The balance tools over an in-memory store: --simulate and --story-map.
     int RunBalanceTool();
+    // Creates the engine over an in-memory store, with every component type
+    // registered and no scene loaded: for content checks and fuzzing.
+    void OpenContentOnly();
     ScriptRunner& CreateScriptRunner(std::ostream& output);
     ScriptRunner* scriptRunner() { return runner_.get(); }
     // Ends the run as a quit does: components are told, the store is flushed.

@@ -2,6 +2,8 @@
 #include "game/base/Utility.h"
 #include "game/base/SaveKeys.h"
 
+#include <algorithm>
+#include <climits>
 
 #include "ads/AdsManager.h"
 #include "ads/MyAdsSDK.h"
@@ -197,6 +199,8 @@ void GameManager::AdvanceLevelIndex() {
 
 void GameManager::NextLevel() {
     Log("NextLevel");
+    // The new level, its week and the week's fresh stats commit together.
+    PreferenceStore::Batch batch(Store());
     if (CameraController* camera = CameraController::Find()) camera->StopMove();
     MainData& data = Data();
     MyAnalytics::LogEvent("level_achieved");
@@ -292,7 +296,8 @@ void GameManager::StartFromWeek(int week) {
 void GameManager::ResetAll() {
     StartGame();
     MainData& data = Data();
-    data.AddMoney(-static_cast<int>(data.money), 1, true, false);
+    // Within int, as AddMoney takes it: money past that bound cannot come from play.
+    data.AddMoney(-static_cast<int>(std::clamp(data.money, -double(INT_MAX), double(INT_MAX))), 1, true, false);
     data.SetLevel(0);
     data.ResetStats();
     Hud().ProgressBarInit(false);

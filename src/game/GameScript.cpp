@@ -76,7 +76,9 @@ bool DevCommand(const ScriptRunner::Arguments& words, std::string& error) {
         return (error = "dev day N | dev week N", false);
     char* end = nullptr;
     long number = std::strtol(words[2].c_str(), &end, 10);
-    if (*end || number < 0) return (error = "dev: \"" + words[2] + "\" is not a day or week number", false);
+    const long max = words[1] == "day" ? MainData::kMaxLevel : MainData::kMaxLevel / 3;
+    if (*end || number < 0 || number > max)
+        return (error = "dev: \"" + words[2] + "\" is not a " + words[1] + " number from 0 to " + std::to_string(max), false);
     GameManager* game = GameManager::Find();
     if (!game) return (error = "the game scene is not loaded yet", false);
     if (words[1] == "day")

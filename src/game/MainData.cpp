@@ -1,6 +1,8 @@
 #include "game/MainData.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 #include "ads/MyAdsSDK.h"
 #include "game/base/CacheUtil.h"
@@ -42,12 +44,28 @@ void MainData::Initialize() {
     PublishMoney();
 }
 
+double MainData::SaneMoney(double amount, const std::string& what) {
+    if (std::isnan(amount)) {
+        ::Log::Error(what + " is not a number; reading it as 0");
+        return 0;
+    }
+    if (amount >= -kMoneyLimit && amount <= kMoneyLimit) return amount;
+    const double bounded = std::clamp(amount, -kMoneyLimit, kMoneyLimit);
+    ::Log::Error(what + " " + Utility::DoubleText(amount) + " is out of range; it is kept at " +
+               Utility::DoubleText(bounded));
+    return bounded;
+}
+
+int MainData::LoadStatValue(const std::string& key) {
+    return LoadData::LoadInRange(key, kStatStart, kStatMin, kStatMax);
+}
+
 void MainData::AddMoney(int value, float multi, bool isAnimNeed, bool isReward) {
     Log("AddMoney " + std::to_string(value) + ", mul " + Utility::DoubleText(multi) + ", _isAnimNeed " +
         (isAnimNeed ? "True" : "False") + ", _isReward " + (isReward ? "True" : "False") + ", AB:" +
         (Progression() == 0 ? "True" : "False"));
     value = GameRules::MultipliedGain(value, multi);
-    money = LoadData::LoadDoubleStat(SaveKeys::money, "", "0") + value;
+    money = SaneMoney(LoadData::LoadDoubleStat(SaveKeys::money, "", "0") + value, "The money");
     PublishMoney();
     Store().SetString(SaveKeys::money, Utility::DoubleText(money));
     if (isAnimNeed && Progression() == 0)
@@ -59,6 +77,8 @@ std::string MainData::WithBabyName(const std::string& text) const {
 }
 
 void MainData::SetLevel(int level) {
+    // A kill between the two writes must not leave the level in another week.
+    PreferenceStore::Batch batch(Store());
     currentLevel = level;
     currentWeek = level / 3;
     Store().SetInt(SaveKeys::currentLevel, currentLevel);
@@ -114,9 +134,9 @@ void MainData::SaveLevelStats() {
 
 void MainData::LoadLevelStats() {
     Log("LoadLevelStats");
-    currentMotherMood = Store().GetInt(SaveKeys::levelWeekMotherMood, kStatStart);
-    currentBabyHealth = Store().GetInt(SaveKeys::levelWeekBabyHealth, kStatStart);
-    currentMorality = Store().GetInt(SaveKeys::levelWeekMorality, kStatStart);
+    currentMotherMood = LoadStatValue(SaveKeys::levelWeekMotherMood);
+    currentBabyHealth = LoadStatValue(SaveKeys::levelWeekBabyHealth);
+    currentMorality = LoadStatValue(SaveKeys::levelWeekMorality);
     ShowStatsReset(*this);
 }
 
@@ -129,9 +149,9 @@ void MainData::SaveWeekStats() {
 
 void MainData::LoadWeekStats() {
     Log("LoadWeekStats");
-    currentMotherMood = Store().GetInt(SaveKeys::beginWeekMotherMood, kStatStart);
-    currentBabyHealth = Store().GetInt(SaveKeys::beginWeekBabyHealth, kStatStart);
-    currentMorality = Store().GetInt(SaveKeys::beginWeekMorality, kStatStart);
+    currentMotherMood = LoadStatValue(SaveKeys::beginWeekMotherMood);
+    currentBabyHealth = LoadStatValue(SaveKeys::beginWeekBabyHealth);
+    currentMorality = LoadStatValue(SaveKeys::beginWeekMorality);
     PublishMoney();
     ShowStatsReset(*this);
 }

@@ -16,6 +16,16 @@ public:
     static constexpr int kStatMin = GameRules::kStatMin;
     static constexpr int kStatMax = GameRules::kStatMax;
     static constexpr int kStatStart = GameRules::kStatStart;
+    // Money is kept within this bound either way: every whole amount up to it
+    // is exact in a double, and the short notation shows it.
+    static constexpr double kMoneyLimit = 1e15;
+    // The largest level index taken from the store or a script: far past the
+    // story, and small enough that level + 1 and week * 3 never overflow.
+    static constexpr int kMaxLevel = 999999;
+    // The amount within the bound (NaN reads as 0); logs what it changed.
+    static double SaneMoney(double amount, const std::string& what);
+    // A saved stat, 100 when absent, clamped to kStatMin..kStatMax.
+    static int LoadStatValue(const std::string& key);
 
     bool isDebug = false;
     double money = 0;

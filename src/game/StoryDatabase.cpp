@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/engine/JsonNumbers.h"
 #include "platform/engine/Log.h"
 
 using Json = nlohmann::json;
@@ -27,8 +28,10 @@ bool ReadScalar(const Json& document, const char* key, T& out, std::string& erro
     const Json& value = document[key];
     bool fits = false;
     if constexpr (std::is_same_v<T, bool>) fits = value.is_boolean();
-    else if constexpr (std::is_same_v<T, int>) fits = value.is_number_integer();
+    else if constexpr (std::is_same_v<T, int>) fits = FitsInt(value);
     else fits = value.is_string();
+    if constexpr (std::is_same_v<T, int>)
+        if (value.is_number_integer() && !fits) return (error = std::string(key) + ": integer out of range", false);
     if (!fits) return (error = std::string(key) + ": wrong type", false);
     out = value.get<T>();
     return true;
@@ -115,13 +118,16 @@ std::unique_ptr<StoryDatabase> StoryDatabase::Load(const std::filesystem::path& 
         std::string asset = record->asset;
         database->records_[asset] = std::move(record);
     }
-    std::ifstream sequence(contentDirectory / "story" / "levels.json");
+    const std::string sequenceFile = (contentDirectory / "story" / "levels.json").string();
+    std::ifstream sequence(sequenceFile);
     Json document = sequence ? Json::parse(sequence, nullptr, false) : Json();
-    if (document.is_object() && document.contains("mainPersonName")) {
-        std::string error;
-        if (!ReadStrings(document, "mainPersonName", database->mainPersonNames_, error))
-            report((contentDirectory / "story" / "levels.json").string() + ": " + error);
-    }
+    std::string error;
+    if (!sequence)
+        report(sequenceFile + ": cannot be read");
+    else if (!document.is_object())
+        report(sequenceFile + ": not a JSON object");
+    else if (!ReadStrings(document, "mainPersonName", database->mainPersonNames_, error))
+        report(sequenceFile + ": " + error);
     return database;
 }
 

@@ -2,11 +2,13 @@
 #include "game/base/SaveKeys.h"
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 
 #include "game/base/DLog.h"
 #include "game/GameManager.h"
 #include "game/LevelData.h"
+#include "game/LoadData.h"
 #include "game/MainData.h"
 #include "home/DecorBuyUI.h"
 #include "home/UpgradeLocationPanel.h"
@@ -149,7 +151,8 @@ void UIManager::ProgressBarInit(bool isLoad) {
     LogName("ProgressBarInit");
     for (SceneObject* marker : hud_.progressLevels) marker->SetActive(false);
     if (isLoad) {
-        progressCounter = Store().GetInt(SaveKeys::progressCounter, 0);
+        // A count past the markers lights them all; a negative one is damage.
+        progressCounter = LoadData::LoadInRange(SaveKeys::progressCounter, 0, 0, INT_MAX);
     } else {
         progressCounter = 0;
         Store().SetInt(SaveKeys::progressCounter, 0);

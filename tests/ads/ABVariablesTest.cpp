@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -57,12 +59,12 @@ TEST_F(ABVariablesTest, EveryRemoteKeyIsReadAndTheFixedOnesNeverAre) {
     ab.interstitial_timer = 40;
     Read(R"({"ad_inter": "0", "ad_banner": "0", "ad_reward": "0", "native_ios_rateus": "1",
              "rateus_show_week": "5", "rv_inter_delay": "30", "ad_reward_frequency": "90",
-             "reward_amount": "250", "reward_ads_multiplier": "-4",
+             "reward_amount": "250", "reward_ads_multiplier": "4",
              "progression": "0", "interstitial_timer": "99", "min_level_interstitial": "7"})");
     EXPECT_EQ(AllOf(ab), (Values{
                              {"ad_inter", 0},           {"ad_banner", 0},          {"ad_reward", 0},
                              {"interstitial_timer", 15}, {"min_level_interstitial", 1}, {"rv_inter_delay", 30},
-                             {"ad_reward_frequency", 90}, {"reward_amount", 250},   {"reward_ads_multiplier", -4},
+                             {"ad_reward_frequency", 90}, {"reward_amount", 250},   {"reward_ads_multiplier", 4},
                              {"progression", 1},        {"native_ios_rateus", 1},  {"rateus_show_week", 5},
                          }));
 }
@@ -77,8 +79,41 @@ TEST_F(ABVariablesTest, AValueThatIsNotADecimalIntegerKeepsTheCurrentOne) {
         EXPECT_EQ(ab.reward_amount, 250);
         EXPECT_TRUE(test.Logged("A/B variable reward_amount")) << "the refusal is logged";
     }
-    Read(R"({"reward_amount": "-2147483648"})");
-    EXPECT_EQ(ab.reward_amount, INT32_MIN);
+    Read(R"({"reward_amount": "-0"})");
+    EXPECT_EQ(ab.reward_amount, 0) << "a decimal integer in range is taken";
+}
+
+// A remote reward times its multiplier once overflowed into a negative saved
+// money; values outside their sane range are refused like malformed ones.
+TEST_F(ABVariablesTest, AValueOutsideItsSaneRangeKeepsTheCurrentOne) {
+    struct Case {
+        const char* key;
+        const char* text;
+        std::int32_t ABVariables::*field;
+        std::int32_t kept;
+    };
+    const Case cases[] = {
+        {"reward_amount", "-2147483648", &ABVariables::reward_amount, 100},
+        {"reward_amount", "-1", &ABVariables::reward_amount, 100},
+        {"reward_amount", "1000001", &ABVariables::reward_amount, 100},
+        {"reward_ads_multiplier", "2147483647", &ABVariables::reward_ads_multiplier, 3},
+        {"reward_ads_multiplier", "0", &ABVariables::reward_ads_multiplier, 3},
+        {"reward_ads_multiplier", "-4", &ABVariables::reward_ads_multiplier, 3},
+        {"ad_reward", "2", &ABVariables::ad_reward, 1},
+        {"rateus_show_week", "-1", &ABVariables::rateus_show_week, 3},
+        {"ad_reward_frequency", "86401", &ABVariables::ad_reward_frequency, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.text);
+        ab = ABVariables{};
+        test.lines.clear();
+        Read(std::string(R"({")") + c.key + R"(": ")" + c.text + R"("})");
+        EXPECT_EQ(ab.*c.field, c.kept);
+        EXPECT_TRUE(test.Logged(std::string("A/B variable ") + c.key + ": \"" + c.text + "\" is outside"));
+    }
+    Read(R"({"reward_amount": "1000000", "reward_ads_multiplier": "100"})");
+    EXPECT_EQ(ab.reward_amount, ABVariables::kMaxRewardAmount) << "the edges are in range";
+    EXPECT_EQ(ab.reward_ads_multiplier, ABVariables::kMaxRewardMultiplier);
 }
 
 TEST_F(ABVariablesTest, AKeyTheServiceLacksOrDoesNotHoldAsTextFallsBack) {
@@ -107,6 +142,7 @@ HouseAdsSdk::Options From(const std::string& source, long timeoutMillis = 10000)
     HouseAdsSdk::Options options = AdsFixture::Manual();
     options.remote.source = source;
     options.remote.timeoutMillis = timeoutMillis;
+    options.remote.allowPlainHttp = true;  // the loopback servers speak plain http
     return options;
 }
 
@@ -142,7 +178,7 @@ TEST(RemoteConfigTest, AMissingFileKeepsTheDefaults) {
     AdsFixture ads(From((dir.path() / "absent.json").string()));
     WaitForRemoteValues(ads);
     EXPECT_FALSE(ads.myAds->isVariablesSet);
-    EXPECT_TRUE(ads.test.Logged("the file cannot be read"));
+    EXPECT_TRUE(ads.test.Logged("there is no such file"));
     EXPECT_EQ(AllOf(MyAdsSDK::ABValues()), kDefaults);
 }
 
@@ -186,6 +222,40 @@ TEST(RemoteConfigTest, AnHttpAnswerIsReadOnlyWhenItIsAnObjectOfTextsInAnOkAnswer
         if (c.logged) {
             EXPECT_TRUE(ads.test.Logged(c.logged));
         }
+    }
+}
+
+// Plain http could be read or changed on the way; only a setting (loopback
+// tests) lets it through.
+TEST(RemoteConfigTest, PlainHttpIsRefusedUnlessASettingAllowsIt) {
+    int requests = 0;
+    LoopbackServer server([&requests](httplib::Server& routes, LoopbackServer&) {
+        routes.Get("/ab", [&requests](const httplib::Request&, httplib::Response& answer) {
+            ++requests;
+            answer.set_content(R"({"reward_amount": "250"})", "application/json");
+        });
+    });
+    HouseAdsSdk::Options options = From(server.Url("/ab"));
+    options.remote.allowPlainHttp = false;
+    AdsFixture refused(options);
+    WaitForRemoteValues(refused);
+    EXPECT_FALSE(refused.myAds->isVariablesSet);
+    EXPECT_TRUE(refused.test.Logged("plain http is not allowed"));
+    EXPECT_EQ(requests, 0) << "nothing was sent";
+    EXPECT_EQ(MyAdsSDK::ABValues().reward_amount, 100);
+}
+
+// A FIFO at the source once blocked the main thread for good.
+TEST(RemoteConfigTest, ASourceThatIsNotARegularFileIsRefusedWithoutBlocking) {
+    ScratchDir dir;
+    const std::filesystem::path fifo = dir.path() / "remote.json";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& source : {fifo.string(), dir.path().string(), std::string("/dev/zero")}) {
+        SCOPED_TRACE(source);
+        AdsFixture ads(From(source));
+        WaitForRemoteValues(ads);
+        EXPECT_FALSE(ads.myAds->isVariablesSet);
+        EXPECT_TRUE(ads.test.Logged("not a regular file"));
     }
 }
 }  // namespace

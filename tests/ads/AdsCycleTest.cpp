@@ -10,6 +10,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/sdk/HouseAdsSdk.h"
 #include "platform/sdk/JsonLinesAnalyticsSdk.h"
+#include "platform/sdk/JsonLinesFile.h"
 #include "services/MyAnalytics.h"
 #include "support/ScratchDir.h"
 #include "AdsFixture.h"
@@ -161,11 +162,8 @@ TEST_F(AdsCycleTest, RewardsReachTheAnalyticsService) {
     AdsManager::LogRewardComplete(PlacementTypes::shop_skins, "dress3");
 
     std::vector<nlohmann::json> events;
-    std::ifstream lines(file);
-    for (std::string line; std::getline(lines, line);) {
-        auto event = nlohmann::json::parse(line);
-        if (event.contains("event")) events.push_back(event);
-    }
+    for (const nlohmann::json& record : JsonLinesFile(file, "analytics").Records())
+        if (record.contains("event")) events.push_back(record);
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0]["event"], "rv_complete");  // the callback runs before the SDK's own event
     EXPECT_EQ(events[0]["params"]["placement_type"], "week_reward");

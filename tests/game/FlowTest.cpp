@@ -88,6 +88,12 @@ public:
                 if (component["type"] == "Level") edit(component);
         });
     }
+    void EditTemplate(const std::string& path, const std::function<void(Json&)>& edit) const {
+        EditJson(this->path() / "templates" / (path + ".json"), edit);
+    }
+    void Write(const std::string& relative, const std::string& text) const {
+        std::ofstream(path() / relative, std::ios::binary | std::ios::trunc) << text;
+    }
     void EditLevelList(const std::function<void(Json&)>& edit) const {
         EditJson(path() / "resources" / "Levels" / "WorkLevels.json", [&](Json& document) { edit(document["levels"]); });
     }
@@ -906,6 +912,56 @@ const BrokenContent kBrokenContent[] = {
          std::ofstream(c.path() / "wardrobe" / "items" / "GoldGown.json") << R"({"asset": "GoldGown", "price": 100000000})";
      },
      "wardrobe item GoldGown: its price 100000000 is more than any simulated player has before the end of the story"},
+    // Hostile or careless files that once aborted the game or the check.
+    {"ATemplateChildThatIsNotAnObject",
+     [](const ContentCopy& c) { c.EditTemplate("Levels/Level 2", [](Json& t) { t["root"]["children"].push_back(7); }); },
+     "Levels/Level 2.json: root/children[5]: expected an object"},
+    {"ANameThatIsNotAString",
+     [](const ContentCopy& c) {
+         c.EditTemplate("Levels/Level 2", [](Json& t) { t["root"]["children"][0]["name"] = Json::array(); });
+     },
+     "Levels/Level 2.json: root/children[0]: name: expected a string"},
+    {"ASceneRootThatIsNotAnObject",
+     [](const ContentCopy& c) { EditJson(c.path() / "scenes" / "Main1.json", [](Json& s) { s["roots"].push_back("x"); }); },
+     "scenes/Main1.json: roots["},
+    {"AMissingGameScene", [](const ContentCopy& c) { fs::remove(c.path() / "scenes" / "Main1.json"); },
+     "scenes/Main1.json: missing; the game cannot start without it"},
+    {"ChildrenNestedTooDeep",
+     [](const ContentCopy& c) {
+         std::string deep;
+         for (int i = 0; i < 100000; ++i) deep += "{\"children\":[";
+         deep += "{}";
+         for (int i = 0; i < 100000; ++i) deep += "]}";
+         c.Write("templates/Sets/Deep.json", "{\"name\": \"Deep\", \"root\": " + deep + "}");
+         c.EditTemplate("Levels/Level 2", [](Json& t) { t["root"]["children"].push_back({{"template", "Sets/Deep"}}); });
+     },
+     "nested deeper than 64 levels"},
+    {"TemplatesThatExpandWithoutBound",
+     [](const ContentCopy& c) {
+         // Nine small files, each holding the next ten times: 10^8 objects.
+         for (int i = 0; i < 9; ++i) {
+             Json children = Json::array();
+             for (int j = 0; i < 8 && j < 10; ++j) children.push_back({{"template", "Sets/Wide" + std::to_string(i + 1)}});
+             Json wide = {{"name", "Wide"}, {"root", {{"children", children}}}};
+             c.Write("templates/Sets/Wide" + std::to_string(i) + ".json", wide.dump());
+         }
+         c.EditTemplate("Levels/Level 2", [](Json& t) { t["root"]["children"].push_back({{"template", "Sets/Wide0"}}); });
+     },
+     "expands to more than 20000 objects"},
+    {"AStatChangePastTheEdgeOfInt",
+     [](const ContentCopy& c) {
+         c.EditRecord("LevelData_Day03", [](Json& r) { r["options"][0]["optionChangeMotherMoodValue"] = 2147483648LL; });
+     },
+     "LevelData_Day03.json: options[0]: optionChangeMotherMoodValue: integer out of range"},
+    {"AStoryListThatIsNotAnObject", [](const ContentCopy& c) { c.Write("story/levels.json", "[1, 2]"); },
+     "story/levels.json: not a JSON object"},
+    {"AFontListWithAFaceOfTheWrongType",
+     [](const ContentCopy& c) { EditJson(c.path() / "fonts.json", [](Json& f) { f["ja"]["face"] = "zero"; }); },
+     "fonts.json: ja.face: expected a face number from 0 to 63"},
+    {"AnAdSettingOfTheWrongType", [](const ContentCopy& c) { c.Write("settings/ads.json", R"({"failLoads": "yes"})"); },
+     "settings/ads.json: failLoads: expected true or false"},
+    {"AnAdSettingsFileThatIsNotAnObject", [](const ContentCopy& c) { c.Write("settings/remote_config.json", "7"); },
+     "settings/remote_config.json: not a JSON object"},
     // The story's own rules.
     {"TwoDaysAskTheSameQuestion",
      [](const ContentCopy& c) {

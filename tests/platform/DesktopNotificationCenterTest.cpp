@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -133,4 +134,44 @@ TEST(AdvertisingIdTest, ARandomIdentifierIsKeptPerInstallUntilReset) {
     EXPECT_TRUE(AdvertisingId::IsWellFormed(replaced));
     EXPECT_NE(replaced, reset);
 }
+}  // namespace
+
+namespace {
+// The desktop's own files in the data folder, with something else at their
+// path: a FIFO blocked the start, an endless device filled the memory.
+struct Occupant {
+    const char* name;
+    void (*place)(const std::filesystem::path&);
+};
+
+void PrintTo(const Occupant& occupant, std::ostream* out) { *out << occupant.name; }
+
+const Occupant kOccupants[] = {
+    {"Fifo", [](const std::filesystem::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+    {"EndlessDevice", [](const std::filesystem::path& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+};
+
+class DesktopFileOccupiedTest : public ::testing::TestWithParam<Occupant> {};
+
+TEST_P(DesktopFileOccupiedTest, TheRemindersRecordIsIgnoredWithALogLineAndWrittenAnew) {
+    ScratchDir dir;
+    GetParam().place(dir.path() / DesktopNotificationCenter::kFileName);
+    LogCapture log;
+    auto center = Recording(dir);
+    EXPECT_TRUE(center.Pending().empty());
+    EXPECT_TRUE(log.Has(LogLevel::Error, "is unreadable")) << log.All();
+    center.Send({"t", "d", "heart", "heart", "default_channel", "2026-01-01 12:00:00"});
+    EXPECT_EQ(Recording(dir).Pending().size(), 1u);
+}
+
+TEST_P(DesktopFileOccupiedTest, TheAdvertisingIdentifierIsMadeAfreshWithALogLine) {
+    ScratchDir dir;
+    GetParam().place(dir.path() / AdvertisingId::kFileName);
+    LogCapture log;
+    EXPECT_TRUE(AdvertisingId::IsWellFormed(AdvertisingId::Get(dir.path())));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "not a regular file")) << log.All();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, DesktopFileOccupiedTest, ::testing::ValuesIn(kOccupants),
+                         [](const auto& test) { return std::string(test.param.name); });
 }  // namespace

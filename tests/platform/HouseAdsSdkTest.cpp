@@ -242,6 +242,10 @@ TEST_F(HouseAdsSdkTest, SettingsComeFromTheContentFolderAndTheEnvironment) {
     EXPECT_TRUE(test.Logged("not a JSON object; the defaults hold"));
     EXPECT_EQ(broken.remote.source, "HTTPS://example.invalid/ab");
 
+    EXPECT_FALSE(broken.remote.allowPlainHttp) << "https by default";
+    content.Write("settings/remote_config.json", R"({"source": "http://127.0.0.1:8080/ab", "allowPlainHttp": true})");
+    EXPECT_TRUE(HouseAdsSdk::ReadSettings(content.path()).remote.allowPlainHttp);
+
     setenv("TENDRELL_ADS_FAIL_LOADS", "1", 1);
     EXPECT_TRUE(HouseAdsSdk::ReadSettings(content.path()).failLoads);
     unsetenv("TENDRELL_ADS_FAIL_LOADS");

@@ -1,5 +1,7 @@
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -411,12 +413,14 @@ TEST(SqlitePreferenceStoreTest, DamagedBackupIsKeptAsideAndTheStoreStartsEmpty) 
     WriteFlushedHistory(dir.path(), true);
     dir.Write("preferences.db", Garbage(8192));
     dir.Write("preferences.backup.db", Garbage(8192));
+    dir.Write("preferences.backup.1.db", Garbage(8192));
 
     LogCapture log;
     auto store = OpenStore(dir.path());
     EXPECT_FALSE(store->HasKey("level"));
     EXPECT_EQ(FilesStartingWith(dir.path(), "preferences.corrupt-").size(), 1u);
     EXPECT_EQ(FilesStartingWith(dir.path(), "preferences.backup.corrupt-").size(), 1u);
+    EXPECT_EQ(FilesStartingWith(dir.path(), "preferences.backup.1.corrupt-").size(), 1u);
     EXPECT_TRUE(log.Has(LogLevel::Error, "unusable too")) << log.All();
     EXPECT_TRUE(log.Has(LogLevel::Warning, "starting with empty preferences")) << log.All();
 
@@ -451,5 +455,159 @@ TEST(SqlitePreferenceStoreTest, KeepsTheSessionInMemoryWhenNoDatabaseCanBeCreate
     EXPECT_EQ(store->GetInt("level"), 3);
     EXPECT_TRUE(log.Has(LogLevel::Error, "will not be saved")) << log.All();
 }
+
+// ---------------------------------------------------------------------------
+// Hostile and unwritable files, batches and the write-ahead log's bound.
+
+void WriteForeignDatabase(const fs::path& file) {
+    fs::remove(file);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE notes(text); INSERT INTO notes VALUES('not ours')", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+}
+
+TEST(SqlitePreferenceStoreTest, AnotherProgramsDatabaseIsSetAsideAndTheBackupRestored) {
+    ScratchDir dir;
+    WriteFlushedHistory(dir.path(), true);
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(dir.path() / (std::string("preferences.db") + suffix));
+    WriteForeignDatabase(dir.path() / "preferences.db");
+
+    LogCapture log;
+    auto store = OpenStore(dir.path());
+    EXPECT_TRUE(HasFlushedValues(*store));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "not a preference store")) << log.All();
+    ASSERT_EQ(FilesStartingWith(dir.path(), "preferences.corrupt-").size(), 1u) << "the foreign file is kept";
+    store->Flush();
+    store.reset();
+    EXPECT_TRUE(HasFlushedValues(*OpenStore(dir.path()))) << "the flush kept the restored progress";
+}
+
+TEST(SqlitePreferenceStoreTest, ADamagedBackupFallsBackToThePreviousGeneration) {
+    ScratchDir dir;
+    WriteFlushedHistory(dir.path(), true);
+    ASSERT_TRUE(fs::exists(dir.path() / "preferences.backup.1.db"));
+    dir.Write("preferences.db", Garbage(8192));
+    dir.Write("preferences.backup.db", Garbage(8192));
+
+    LogCapture log;
+    auto store = OpenStore(dir.path());
+    EXPECT_EQ(store->GetInt("level"), 1) << log.All();
+    EXPECT_EQ(store->GetString("fill.0"), std::string(60, 'a'));
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "preferences.backup.1.db")) << log.All();
+}
+
+TEST(SqlitePreferenceStoreTest, AFlushOfLessProgressSaysSoAndKeepsTheBackupThatHeldMore) {
+    ScratchDir dir;
+    WriteFlushedHistory(dir.path(), true);
+    LogCapture log;
+    auto store = OpenStore(dir.path());
+    store->DeleteAll();
+    store->SetInt("level", 0);
+    store->Flush();
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "the backup held 201 values, the store now holds 1 value")) << log.All();
+    store.reset();
+    ScratchDir copy;
+    fs::copy_file(dir.path() / "preferences.backup.1.db", copy.path() / "preferences.db");
+    EXPECT_EQ(OpenStore(copy.path())->GetString("fill.0"), std::string(60, 'a')) << "the earlier generation";
+}
+
+// Writes a level and its week in one batch and is killed before the batch ends.
+TEST(SqlitePreferenceStoreTest, ABatchCommitsAllItsWritesOrNoneEvenWhenKilled) {
+    ScratchDir dir;
+    {
+        auto store = OpenStore(dir.path());
+        PreferenceStore::Batch batch(*store);
+        store->SetInt("currentLevel", 3);
+        {
+            PreferenceStore::Batch inner(*store);  // nests without committing
+            store->SetInt("currentWeek", 1);
+        }
+        store->Flush();  // waits for the batch
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto store = OpenStore(dir.path());
+        PreferenceStore::Batch batch(*store);
+        store->SetInt("currentLevel", 6);
+        store->SetInt("currentWeek", 2);
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    LogCapture log;
+    auto store = OpenStore(dir.path());
+    EXPECT_EQ(store->GetInt("currentLevel"), 3);
+    EXPECT_EQ(store->GetInt("currentWeek"), 1);
+    EXPECT_TRUE(log.Empty()) << log.All();
+}
+
+TEST(SqlitePreferenceStoreTest, TheWriteAheadLogStaysBoundedBetweenFlushes) {
+    ScratchDir dir;
+    auto store = OpenStore(dir.path());
+    // About 190 days of play in one sitting, with no pause to flush.
+    for (int i = 0; i < 20000; ++i) store->SetString("key." + std::to_string(i % 50), std::string(100, 'a' + i % 26));
+    EXPECT_LT(fs::file_size(dir.path() / "preferences.db-wal"), 6u << 20);
+    store.reset();
+    EXPECT_EQ(OpenStore(dir.path())->GetString("key.49"), std::string(100, 'a' + 19999 % 26));
+}
+
+// A store that cannot be written plays on from what can still be read.
+struct Unwritable {
+    const char* name;
+    void (*apply)(const fs::path& dir);
+    bool needsNonRoot;
+};
+
+const Unwritable kUnwritables[] = {
+    {"ReadOnlyFolder", [](const fs::path& dir) { fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec); },
+     true},
+    {"FolderAtTheFile",
+     [](const fs::path& dir) {
+         fs::remove(dir / "preferences.db");
+         fs::create_directory(dir / "preferences.db");
+     },
+     false},
+    {"FifoAtTheFile",
+     [](const fs::path& dir) {
+         fs::remove(dir / "preferences.db");
+         ASSERT_EQ(mkfifo((dir / "preferences.db").c_str(), 0600), 0);
+     },
+     false},
+    {"DeviceFullAtTheLog", [](const fs::path& dir) { fs::create_symlink("/dev/full", dir / "preferences.db-wal"); },
+     false},
+};
+
+class SqlitePreferenceStoreUnwritableTest : public ::testing::TestWithParam<Unwritable> {};
+
+TEST_P(SqlitePreferenceStoreUnwritableTest, PlaysOnFromTheReadableProgressAndSaysSo) {
+    if (GetParam().needsNonRoot && geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    ScratchDir dir;
+    {
+        auto store = OpenStore(dir.path());
+        store->SetInt("currentLevel", 41);
+        store->Flush();
+    }
+    GetParam().apply(dir.path());
+
+    LogCapture log;
+    auto store = OpenStore(dir.path());
+    EXPECT_EQ(store->GetInt("currentLevel"), 41) << log.All();
+    EXPECT_FALSE(store->IsSaving());
+    EXPECT_TRUE(log.Has(LogLevel::Error, "will not be saved")) << log.All();
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "playing on from")) << log.All();
+    store->SetInt("currentLevel", 42);  // the session goes on in memory
+    store->Flush();
+    EXPECT_EQ(store->GetInt("currentLevel"), 42);
+    fs::permissions(dir.path(), fs::perms::owner_all);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SqlitePreferenceStoreUnwritableTest, ::testing::ValuesIn(kUnwritables),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

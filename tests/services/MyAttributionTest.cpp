@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,30 @@ TEST_F(MyAttributionTest, RefusingPartnerSharingIsRecorded) {
     sdk->DisableThirdPartySharing();
     EXPECT_EQ(Lines(),
               std::vector<std::string>{"{\"thirdPartySharing\":false,\"t\":" + std::to_string(test.Now()) + "}"});
+}
+
+// A line of another shape once threw out of the reader and aborted every start.
+TEST_F(MyAttributionTest, OnlyATrueForgottenMarkForgetsAndNoLineOfAnotherShapeStopsTheRead) {
+    struct Case {
+        const char* lines;
+        bool forgotten;
+    };
+    const Case cases[] = {
+        {"{\"forgotten\":1}\n", false},
+        {"{\"forgotten\":\"yes\"}\n", false},
+        {"{\"forgotten\":null}\n", false},
+        {"null\n\"forgotten\"\n[true]\n42\n", false},
+        {"{\"forgotten\":false}\n", false},
+        {"not json at all\n{\"forgotten\":{\"deep\":true}}\n", false},
+        {"{\"forgotten\":1}\n{\"forgotten\":true,\"t\":5}\n", true},
+    };
+    const auto file = test.dataDir / JsonLinesAttributionSdk::kFileName;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        std::ofstream(file, std::ios::trunc) << c.lines;
+        JsonLinesAttributionSdk reader(*test.engine, file);
+        EXPECT_EQ(reader.forgotten(), c.forgotten);
+    }
 }
 
 class MyAttributionSettingsTest : public ::testing::Test {

@@ -16,6 +16,7 @@
 #include "game/MainData.h"
 #include "localization/LocalizationDatabase.h"
 #include "platform/sdk/JsonLinesAnalyticsSdk.h"
+#include "platform/sdk/JsonLinesFile.h"
 #include "platform/headless/RecordingHapticsDevice.h"
 #include "platform/headless/ScriptRunner.h"
 #include "services/MyAnalytics.h"
@@ -72,11 +73,9 @@ public:
     // The names of the events sent so far, in order.
     std::vector<std::string> Events() const {
         std::vector<std::string> names;
-        std::ifstream file(analyticsDir.path() / JsonLinesAnalyticsSdk::kFileName);
-        for (std::string line; std::getline(file, line);) {
-            auto entry = nlohmann::json::parse(line, nullptr, false);
-            if (entry.is_object() && entry.contains("event")) names.push_back(entry["event"]);
-        }
+        JsonLinesFile file(analyticsDir.path() / JsonLinesAnalyticsSdk::kFileName, "analytics");
+        for (const nlohmann::json& record : file.Records())
+            if (record.contains("event")) names.push_back(record["event"]);
         return names;
     }
 

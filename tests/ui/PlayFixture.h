@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -21,19 +22,24 @@
 // The whole game as a headless run plays it: the start scene, the game scene
 // behind it and the script commands, over a save folder of its own. The house
 // ad network is in manual mode from the first frame, so no video is ready
-// until the test loads one. `stored` is what an earlier run left in the store.
+// until the test loads one. `stored` is what an earlier run left in the store;
+// `prepare` may lay files into the save folder before the game starts, and
+// `custom` replaces the desktop's services (it must outlive the fixture).
 class PlayFixture {
 public:
     static constexpr double kQuestionDelay = 7.0;  // the first days ask after at most 6.5 seconds
 
     explicit PlayFixture(const std::map<std::string, int>& stored = {},
-                         const std::filesystem::path& content = TestEngine::AssetsDirectory()) {
+                         const std::filesystem::path& content = TestEngine::AssetsDirectory(),
+                         const std::function<void(const std::filesystem::path&)>& prepare = {},
+                         Backends* custom = nullptr) {
+        if (prepare) prepare(dir.path());
         Log::SetSink([this](LogLevel, std::string_view text) { lines.emplace_back(text); });
         LaunchOptions options;
         options.headless = true;
         options.dataDirectory = dir.path();
         options.contentDirectory = content;
-        app = std::make_unique<GameApp>(options, backends);
+        app = std::make_unique<GameApp>(options, custom ? *custom : backends);
         app->Start();
         for (const auto& [key, value] : stored) app->engine().preferences().SetInt(key, value);
         runner = &app->CreateScriptRunner(output);

@@ -1,7 +1,9 @@
 #include "game/base/Utility.h"
 #include "game/base/SaveKeys.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -12,6 +14,7 @@ namespace {
 const char* const kSuffixes[] = {"",   "k",  "M", "B", "T", "Qa", "Qi", "Sx", "Sp", "Oc", "No", "Dc",
                                  "U",  "D",  "a", "j", "aa", "jj", "!",  "!!", "ss", "dd", "nn"};
 constexpr int kSuffixCount = sizeof(kSuffixes) / sizeof(kSuffixes[0]);
+constexpr int kMaxDecimals = 20;
 
 // Seconds between 1900-01-01 and 1970-01-01.
 constexpr double kSeconds1900To1970 = 2208988800.0;
@@ -26,7 +29,8 @@ std::string Utility::DoubleText(double value) {
 
 std::string Utility::FormatNumber(double value, const std::string& format) {
     int decimals = 0;
-    if (format.size() > 1 && (format[0] == 'N' || format[0] == 'n')) decimals = std::atoi(format.c_str() + 1);
+    if (format.size() > 1 && (format[0] == 'N' || format[0] == 'n'))
+        decimals = std::clamp(static_cast<int>(std::strtol(format.c_str() + 1, nullptr, 10)), 0, kMaxDecimals);
     char buffer[512];
     std::snprintf(buffer, sizeof(buffer), "%.*f", decimals, std::fabs(value));
     std::string digits(buffer);
@@ -38,19 +42,26 @@ std::string Utility::FormatNumber(double value, const std::string& format) {
         if (i > 0 && (whole.size() - i) % 3 == 0) grouped += ',';
         grouped += whole[i];
     }
-    bool negative = value < 0 && std::stod(digits) != 0.0;
+    bool negative = value < 0 && std::strtod(digits.c_str(), nullptr) != 0.0;
     return (negative ? "-" : "") + grouped + fraction;
 }
 
 std::string Utility::FormatK(double target, const std::string& lowDecimalFormat, int maxValue, int minValue,
                              bool isIgnoreLowDecWhenLessThanMinValue, bool isAuto) {
+    // Money is bounded where it is read, so these come only from a bug; the
+    // loop below would never end on them.
+    if (std::isnan(target)) return FormatNumber(0, lowDecimalFormat);
+    if (std::isinf(target)) return target > 0 ? "\u221e" : "-\u221e";
     if (target < maxValue) {
         bool small = (target > -minValue && target < 0) || (target > 0 && target < minValue);
         return FormatNumber(target, isIgnoreLowDecWhenLessThanMinValue && small ? "N0" : lowDecimalFormat);
     }
     double value = target / 1000.0;
     int unit = 1;
-    while (std::nearbyint(static_cast<float>(value)) >= minValue) {
+    // Past the table the unit stops growing, so every double ends the loop
+    // (a value too large for a float, or a minValue of 0 or less, would not).
+    auto reachesNextUnit = [&] { return std::nearbyint(static_cast<float>(value)) >= minValue; };
+    while (unit < kSuffixCount - 1 && reachesNextUnit()) {
         value /= 1000.0;
         ++unit;
     }
@@ -61,10 +72,7 @@ std::string Utility::FormatK(double target, const std::string& lowDecimalFormat,
         std::size_t length = DoubleText(std::strtod(whole.c_str(), nullptr)).size();
         format = length == 3 ? "N0" : length == 2 ? "N1" : (length == 4 || length == 5) ? "N0" : "N2";
     }
-    if (unit >= kSuffixCount) {
-        Log::Warning("FormatK: " + DoubleText(target) + " is past the largest unit");
-        unit = kSuffixCount - 1;
-    }
+    if (reachesNextUnit()) Log::Warning("FormatK: " + DoubleText(target) + " is past the largest unit");
     return FormatNumber(value, format) + kSuffixes[unit];
 }
 
@@ -89,14 +97,17 @@ double Utility::LocalTime() {
 
 double Utility::LastExitTime() {
     std::string text = Engine::Current().preferences().GetString(SaveKeys::lastExitTime, "0");
-    return std::strtod(text.c_str(), nullptr);
+    const double seconds = std::strtod(text.c_str(), nullptr);
+    // A stored moment that is not a finite time reads as never.
+    return std::isfinite(seconds) ? seconds : 0;
 }
 
 void Utility::SetLastExitTime(double value) { Engine::Current().preferences().SetString(SaveKeys::lastExitTime, DoubleText(value)); }
 
 std::optional<std::string> Utility::DateTimeSinceLastExit() {
     if (LastExitTime() == 0) return std::nullopt;
-    bonusTimeInSeconds.Get() = static_cast<int>(LocalTime() - LastExitTime());
+    // Clamped first: a moment far in the past or future would overflow the int.
+    bonusTimeInSeconds.Get() = static_cast<int>(std::clamp<double>(LocalTime() - LastExitTime(), INT_MIN, INT_MAX));
     long total = bonusTimeInSeconds.Get();
     long days = total / 86400;
     long years = days / 365;

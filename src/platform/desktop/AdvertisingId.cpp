@@ -4,13 +4,19 @@
 #include <fstream>
 #include <random>
 
+#include "platform/engine/BoundedFile.h"
 #include "platform/engine/Log.h"
 
 namespace {
 std::string Store(const std::filesystem::path& dataDirectory, const std::string& identifier) {
-    std::ofstream out(dataDirectory / AdvertisingId::kFileName, std::ios::trunc);
+    const std::filesystem::path file = dataDirectory / AdvertisingId::kFileName;
+    if (!BoundedFile::MayWrite(file)) {
+        Log::Error("Cannot store the advertising identifier in " + file.string() + ": not a regular file");
+        return identifier;
+    }
+    std::ofstream out(file, std::ios::trunc);
     out << identifier << '\n';
-    if (!out) Log::Error("Cannot store the advertising identifier in " + dataDirectory.string());
+    if (!out.flush()) Log::Error("Cannot store the advertising identifier in " + dataDirectory.string());
     return identifier;
 }
 }  // namespace
@@ -42,9 +48,10 @@ bool AdvertisingId::IsWellFormed(const std::string& identifier) {
 }
 
 std::string AdvertisingId::Get(const std::filesystem::path& dataDirectory) {
-    std::ifstream in(dataDirectory / kFileName);
-    std::string identifier;
-    if (in && std::getline(in, identifier) && IsWellFormed(identifier)) return identifier;
+    // One line is all it holds; a FIFO or a device there is not read.
+    const BoundedFile::Read read = BoundedFile::ReadAtMost(dataDirectory / kFileName, 64);
+    const std::string identifier = read.text.substr(0, read.text.find('\n'));
+    if (read.ok && IsWellFormed(identifier)) return identifier;
     return Store(dataDirectory, NewIdentifier());
 }
 

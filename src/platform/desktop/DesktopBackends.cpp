@@ -1,8 +1,11 @@
 #include "platform/desktop/DesktopBackends.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/desktop/CurlWebRequest.h"
 #include "platform/desktop/DesktopDeviceInfo.h"
@@ -18,6 +21,7 @@
 #include "platform/headless/RecordingAudioDevice.h"
 #include "platform/headless/RecordingHapticsDevice.h"
 #include "platform/headless/ScriptRunner.h"
+#include "platform/render/FontLibrary.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/store/SqlitePreferenceStore.h"
 #include "platform/widgets/TouchInput.h"
@@ -170,5 +174,8 @@ std::unique_ptr<DeviceInfo> DesktopBackends::CreateDevice(const LaunchOptions& o
 void DesktopBackends::Install(Installer& installer) {
     InstallDevices(installer.engine(), installer.options().headless);
     InstallRendering(installer);
+    installer.AddContentCheck([](const std::filesystem::path& content, std::vector<std::string>& errors) {
+        for (std::string& error : FontLibrary::CheckContent(content / "fonts.json")) errors.push_back(std::move(error));
+    });
     InstallDesktopServices(installer);
 }

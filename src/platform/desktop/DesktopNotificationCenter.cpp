@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/desktop/ChildProcess.h"
+#include "platform/engine/BoundedFile.h"
 #include "platform/engine/Log.h"
 
 namespace {
@@ -42,6 +43,18 @@ ScheduledNotification ToNotification(const Json& item) {
             Text(item, "largeIcon"), Text(item, "channel"), Text(item, "fireTime")};
 }
 
+// The record as read: none when there is no record yet. A FIFO or a device at
+// its path would block or never end, so only a regular file is read, and only
+// so far.
+std::optional<Json> ReadDocument(const std::filesystem::path& file) {
+    constexpr std::size_t kMaxRecordBytes = 1u << 20;
+    std::error_code ignored;
+    if (!std::filesystem::exists(file, ignored)) return std::nullopt;
+    const BoundedFile::Read read = BoundedFile::ReadAtMost(file, kMaxRecordBytes);
+    if (!read.ok || read.truncated) return Json();  // not a record: Reminders says so
+    return Json::parse(read.text, nullptr, false);
+}
+
 // The record's list of reminders, or null (with a log line) when it has none.
 const Json* Reminders(const Json& document, const std::filesystem::path& file) {
     if (document.is_object() && document.contains("reminders") && document["reminders"].is_array())
@@ -63,10 +76,8 @@ bool DesktopNotificationCenter::TimersAvailable() {
 
 std::vector<ScheduledNotification> DesktopNotificationCenter::ReadRecord(const std::filesystem::path& file) {
     std::vector<ScheduledNotification> found;
-    std::ifstream in(file);
-    if (!in) return found;
-    Json document = Json::parse(in, nullptr, false);
-    const Json* items = Reminders(document, file);
+    const std::optional<Json> document = ReadDocument(file);
+    const Json* items = document ? Reminders(*document, file) : nullptr;
     if (!items) return found;
     for (const Json& item : *items)
         if (item.is_object()) found.push_back(ToNotification(item));
@@ -74,10 +85,8 @@ std::vector<ScheduledNotification> DesktopNotificationCenter::ReadRecord(const s
 }
 
 void DesktopNotificationCenter::Load() {
-    std::ifstream in(options_.file);
-    if (!in) return;
-    Json document = Json::parse(in, nullptr, false);
-    const Json* items = Reminders(document, options_.file);
+    const std::optional<Json> document = ReadDocument(options_.file);
+    const Json* items = document ? Reminders(*document, options_.file) : nullptr;
     if (!items) return;
     for (const Json& item : *items) {
         if (!item.is_object()) continue;
@@ -105,6 +114,10 @@ void DesktopNotificationCenter::Save() const {
     }
     // Written beside and renamed, so a crash never leaves half a record.
     std::filesystem::path temporary = options_.file.string() + ".tmp";
+    if (!BoundedFile::MayWrite(temporary)) {
+        Log::Error("Cannot write the reminders record " + temporary.string() + ": not a regular file");
+        return;
+    }
     {
         std::ofstream out(temporary, std::ios::trunc);
         out << Json{{"reminders", items}}.dump(2) << '\n';

@@ -1,5 +1,9 @@
 #include "platform/engine/ComponentRegistry.h"
 
+#include <cmath>
+
+#include "platform/engine/JsonNumbers.h"
+
 using Json = nlohmann::json;
 
 void TemplateContext::DeferReference(std::string path, std::string field, std::function<void(SceneObject*)> bind) {
@@ -50,20 +54,21 @@ bool ComponentRegistry::ReadValue(bool& out, const Json& value, TemplateContext&
 bool ComponentRegistry::ReadValue(int& out, const Json& value, TemplateContext&, const std::string&,
                                   std::string& error) {
     if (!value.is_number_integer()) return (error = "expected an integer", false);
+    if (!FitsInt(value)) return (error = "integer out of range", false);
     out = value.get<int>();
     return true;
 }
 
 bool ComponentRegistry::ReadValue(float& out, const Json& value, TemplateContext&, const std::string&,
                                   std::string& error) {
-    if (!value.is_number()) return (error = "expected a number", false);
+    if (!FitsFloat(value)) return (error = "expected a finite number", false);
     out = value.get<float>();
     return true;
 }
 
 bool ComponentRegistry::ReadValue(double& out, const Json& value, TemplateContext&, const std::string&,
                                   std::string& error) {
-    if (!value.is_number()) return (error = "expected a number", false);
+    if (!value.is_number() || !std::isfinite(value.get<double>())) return (error = "expected a finite number", false);
     out = value.get<double>();
     return true;
 }
@@ -83,7 +88,7 @@ bool ReadVector(glm::vec<N, float>& out, const Json& value, std::string& error) 
         return false;
     }
     for (int i = 0; i < N; ++i) {
-        if (!value[i].is_number()) return (error = "expected numbers", false);
+        if (!FitsFloat(value[i])) return (error = "expected finite numbers", false);
         out[i] = value[i].get<float>();
     }
     return true;

@@ -1,5 +1,7 @@
 #include "platform/engine/LaunchOptions.h"
 
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -7,10 +9,30 @@
 #include "platform/engine/HttpDate.h"
 
 namespace {
+constexpr double kMaxFramesPerSecond = 1000;
+
 bool IsNumber(const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
-    return !text.empty() && *end == '\0';
+    return !text.empty() && *end == '\0' && std::isfinite(out);
+}
+
+// A frame step too small or too large makes a script hang or skip its waits.
+bool ReadFramesPerSecond(const std::string& text, double& out, std::string& error) {
+    if (IsNumber(text, out) && out >= 1 && out <= kMaxFramesPerSecond) return true;
+    error = "--fps: \"" + text + "\" is not a frame rate from 1 to 1000";
+    return false;
+}
+
+bool ReadSeed(const std::string& text, std::uint32_t& out, std::string& error) {
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+    if (!text.empty() && text[0] != '-' && *end == '\0' && errno != ERANGE && value <= UINT32_MAX) {
+        out = static_cast<std::uint32_t>(value);
+        return true;
+    }
+    error = "--seed: \"" + text + "\" is not a whole number from 0 to 4294967295";
+    return false;
 }
 }  // namespace
 
@@ -88,7 +110,6 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             }
             return arguments[++i];
         };
-        double number = 0;
         if (option == "--headless") options.headless = true;
         else if (option == "--render") options.render = true;
         else if (option == "--check-content") options.checkContent = true;
@@ -96,7 +117,13 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
         else if (option == "--help" || option == "-h") options.showHelp = true;
         else if (option == "--script") { auto v = value(); if (!v) return std::nullopt; options.script = *v; }
         else if (option == "--screenshot") { auto v = value(); if (!v) return std::nullopt; options.screenshot = *v; }
-        else if (option == "--data-dir") { auto v = value(); if (!v) return std::nullopt; options.dataDirectory = *v; }
+        else if (option == "--data-dir") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            // An empty folder would put the saves in the working directory.
+            if (v->empty()) return (error = "--data-dir needs a folder", std::nullopt);
+            options.dataDirectory = *v;
+        }
         else if (option == "--content") { auto v = value(); if (!v) return std::nullopt; options.contentDirectory = *v; }
         else if (option == "--lang") { auto v = value(); if (!v) return std::nullopt; options.language = *v; }
         else if (option == "--log") { auto v = value(); if (!v) return std::nullopt; options.logFile = *v; }
@@ -131,15 +158,13 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             if (!options.clockStart) return (error = "--clock: \"" + *v + "\" is not YYYY-MM-DDTHH:MM[:SS]", std::nullopt);
         }
         else if (option == "--content-host") { auto v = value(); if (!v) return std::nullopt; options.contentHost = *v; }
-        else if (option == "--fps" || option == "--seed") {
+        else if (option == "--fps") {
             auto v = value();
-            if (!v) return std::nullopt;
-            if (!IsNumber(*v, number) || number <= 0) {
-                error = option + ": \"" + *v + "\" is not a positive number";
-                return std::nullopt;
-            }
-            if (option == "--fps") options.framesPerSecond = number;
-            else options.seed = static_cast<std::uint32_t>(number);
+            if (!v || !ReadFramesPerSecond(*v, options.framesPerSecond, error)) return std::nullopt;
+        } else if (option == "--seed") {
+            auto v = value();
+            errno = 0;
+            if (!v || !ReadSeed(*v, options.seed, error)) return std::nullopt;
         } else {
             error = "unknown option " + option;
             return std::nullopt;

@@ -5,13 +5,25 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/JsonNumbers.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 
 using Json = nlohmann::json;
 
 namespace {
-constexpr int kMaxNesting = 16;
+// Depth counts children and nested templates alike, so a hostile file cannot
+// exhaust the stack; the node budget stops templates that nest wide and deep
+// from expanding without bound.
+constexpr int kMaxNesting = 64;
+constexpr std::size_t kMaxNodes = 20000;
+
+// The "name" of a node for messages, or the fallback when it has none.
+std::string NameOr(const Json& node, const std::string& fallback) {
+    if (!node.is_object()) return fallback;
+    auto name = node.find("name");
+    return name != node.end() && name->is_string() ? name->get<std::string>() : fallback;
+}
 
 bool ReadTransform(SceneObject& object, const Json& node, const std::string& where, std::string& error) {
     TemplateContext unused("", nullptr);
@@ -28,7 +40,7 @@ bool ReadTransform(SceneObject& object, const Json& node, const std::string& whe
         if (!readVector("rotation", euler)) return false;
         transform.SetLocalEulerAngles(euler);
     }
-    if (node.contains("scale") && node["scale"].is_number()) {
+    if (node.contains("scale") && FitsFloat(node["scale"])) {
         transform.localScale = glm::vec3(node["scale"].get<float>());
     } else if (!readVector("scale", transform.localScale)) {
         return false;
@@ -48,8 +60,8 @@ void TemplateLibrary::Add(const std::string& path, Json document) {
     auto source = std::make_unique<Template>();
     source->path = path;
     source->file = path + ".json";
-    source->name = document.value("name", path.substr(path.rfind('/') + 1));
-    source->root = std::move(document["root"]);
+    source->name = NameOr(document, path.substr(path.rfind('/') + 1));
+    if (document.is_object() && document.contains("root")) source->root = std::move(document["root"]);
     loaded_[path] = std::move(source);
     failed_.erase(path);
 }
@@ -124,9 +136,14 @@ std::unique_ptr<SceneObject> TemplateLibrary::BuildNode(const Json& node, Templa
         return nullptr;
     }
     if (depth > kMaxNesting) {
-        error = where + ": templates nested too deep";
+        error = where + ": nested deeper than " + std::to_string(kMaxNesting) + " levels";
         return nullptr;
     }
+    if (nodesLeft_ == 0) {
+        error = where + ": expands to more than " + std::to_string(kMaxNodes) + " objects";
+        return nullptr;
+    }
+    --nodesLeft_;
     std::unique_ptr<SceneObject> object;
     if (node.contains("template")) {
         if (!node["template"].is_string()) return (error = where + ": template: expected a path", nullptr);
@@ -148,7 +165,7 @@ std::unique_ptr<SceneObject> TemplateLibrary::BuildNode(const Json& node, Templa
         object->activeSelf_ = node["active"].get<bool>();
     }
     if (node.contains("layer")) {
-        if (!node["layer"].is_number_integer()) return (error = where + ": layer: expected an integer", nullptr);
+        if (!FitsInt(node["layer"])) return (error = where + ": layer: expected an integer", nullptr);
         object->layer = node["layer"].get<int>();
     }
     if (!ReadTransform(*object, node, where, error)) return nullptr;
@@ -163,8 +180,8 @@ std::unique_ptr<SceneObject> TemplateLibrary::BuildNode(const Json& node, Templa
         const Json& children = node["children"];
         if (!children.is_array()) return (error = where + ": children: expected an array", nullptr);
         for (std::size_t i = 0; i < children.size(); ++i) {
-            std::string childWhere = where + "/" + children[i].value("name", "children[" + std::to_string(i) + "]");
-            std::unique_ptr<SceneObject> child = BuildNode(children[i], context, childWhere, depth, error);
+            std::string childWhere = where + "/" + NameOr(children[i], "children[" + std::to_string(i) + "]");
+            std::unique_ptr<SceneObject> child = BuildNode(children[i], context, childWhere, depth + 1, error);
             if (!child) return nullptr;
             child->parent_ = object.get();
             object->children_.push_back(std::move(child));
@@ -174,6 +191,7 @@ std::unique_ptr<SceneObject> TemplateLibrary::BuildNode(const Json& node, Templa
 }
 
 std::unique_ptr<SceneObject> TemplateLibrary::BuildTree(const Template& source, int depth, std::string& error) {
+    if (depth == 0) nodesLeft_ = kMaxNodes;
     TemplateContext context(source.file, nullptr);
     std::unique_ptr<SceneObject> root = BuildNode(source.root, context, source.file + ": root", depth, error);
     if (!root) return nullptr;
@@ -215,17 +233,18 @@ SceneObject* TemplateLibrary::Instantiate(const Template& source, SceneObject* p
     return scene->AddRoot(std::move(root));
 }
 
-bool TemplateLibrary::BuildScene(const Json& document, const std::string& file, Scene& scene, std::string& error) {
+bool TemplateLibrary::BuildSceneRoots(const Json& document, const std::string& file,
+                                      std::vector<std::unique_ptr<SceneObject>>& roots, std::string& error) {
     if (!document.is_object() || !document.contains("roots") || !document["roots"].is_array()) {
         error = file + ": roots: expected an array";
         return false;
     }
+    nodesLeft_ = kMaxNodes;
     TemplateContext context(file, nullptr);
-    std::vector<std::unique_ptr<SceneObject>> roots;
     std::vector<SceneObject*> rootPointers;
     for (std::size_t i = 0; i < document["roots"].size(); ++i) {
         const Json& node = document["roots"][i];
-        std::string where = file + ": " + node.value("name", "roots[" + std::to_string(i) + "]");
+        std::string where = file + ": " + NameOr(node, "roots[" + std::to_string(i) + "]");
         std::unique_ptr<SceneObject> root = BuildNode(node, context, where, 0, error);
         if (!root) return false;
         rootPointers.push_back(root.get());
@@ -237,8 +256,16 @@ bool TemplateLibrary::BuildScene(const Json& document, const std::string& file, 
         error = file + ": " + why;
         return false;
     }
+    return true;
+}
+
+bool TemplateLibrary::BuildScene(const Json& document, const std::string& file, Scene& scene, std::string& error) {
+    std::vector<std::unique_ptr<SceneObject>> roots;
+    if (!BuildSceneRoots(document, file, roots, error)) return false;
+    std::vector<SceneObject*> rootPointers;
     // Every object exists before the first component is created.
     for (auto& root : roots) {
+        rootPointers.push_back(root.get());
         FinishConstruction(*root);
         root->SetSceneRecursive(&scene);
         root->parent_ = nullptr;

@@ -49,6 +49,10 @@ public:
     std::unique_ptr<SceneObject> Build(const Template& source, std::string& error);
     // Builds every root of a scene document {"roots": [nodes]} into scene.
     bool BuildScene(const nlohmann::json& document, const std::string& file, Scene& scene, std::string& error);
+    // Builds the roots of a scene document detached, without creating
+    // components: for BuildScene and content checks.
+    bool BuildSceneRoots(const nlohmann::json& document, const std::string& file,
+                         std::vector<std::unique_ptr<SceneObject>>& roots, std::string& error);
 
     const std::filesystem::path& directory() const { return directory_; }
 
@@ -64,4 +68,5 @@ private:
     std::filesystem::path directory_;
     std::map<std::string, std::unique_ptr<Template>> loaded_;
     std::map<std::string, bool> failed_;
+    std::size_t nodesLeft_ = 0;  // of the expansion under way
 };

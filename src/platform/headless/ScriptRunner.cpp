@@ -242,7 +242,9 @@ void ScriptRunner::RegisterBuiltins() {
         if (words.size() != 2) return (error = "wait SECONDS", false);
         char* end = nullptr;
         double seconds = std::strtod(words[1].c_str(), &end);
-        if (*end || seconds < 0) return (error = "wait: \"" + words[1] + "\" is not a number of seconds", false);
+        // NaN fails both comparisons, so it is refused with inf and the rest.
+        if (*end || !(seconds >= 0 && seconds <= kMaxWaitSeconds))
+            return (error = "wait: \"" + words[1] + "\" is not a number of seconds from 0 to 86400", false);
         Wait(seconds);
         return true;
     });
@@ -250,7 +252,7 @@ void ScriptRunner::RegisterBuiltins() {
         if (words.size() != 2) return (error = "frames N", false);
         char* end = nullptr;
         long frames = std::strtol(words[1].c_str(), &end, 10);
-        if (*end || frames < 0) return (error = "frames: \"" + words[1] + "\" is not a count", false);
+        if (*end || frames < 0 || frames > std::lround(kMaxWaitSeconds / step_)) return (error = "frames: \"" + words[1] + "\" is not a count", false);
         StepFrames(frames);
         return true;
     });
@@ -331,13 +333,29 @@ bool ScriptRunner::RunLine(const std::string& rawLine, std::string& error) {
     return command->second(words, Rest(line, 1), error);
 }
 
+ScriptRunner::LineRead ScriptRunner::ReadLine(std::istream& script, std::string& line) {
+    line.clear();
+    std::streambuf* buffer = script.rdbuf();
+    if (!buffer) return LineRead::End;
+    for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
+        if (c == '\n') return LineRead::Line;
+        if (line.size() >= kMaxLineLength) return LineRead::TooLong;
+        line += static_cast<char>(c);
+    }
+    script.setstate(std::ios::eofbit);
+    return line.empty() ? LineRead::End : LineRead::Line;
+}
+
 int ScriptRunner::Run(std::istream& script) {
     std::string line;
     int number = 0;
-    while (!quit_ && std::getline(script, line)) {
+    while (!quit_) {
+        const LineRead read = ReadLine(script, line);
+        if (read == LineRead::End) break;
         ++number;
         std::string error;
-        if (!RunLine(line, error)) {
+        if (read == LineRead::TooLong) error = "longer than " + std::to_string(kMaxLineLength) + " characters";
+        if (!error.empty() || !RunLine(line, error)) {
             output_ << "line " << number << ": " << error << "\n";
             output_.flush();
             return 1;

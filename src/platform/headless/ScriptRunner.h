@@ -34,6 +34,14 @@ public:
     // Called after each frame (screenshots, recorders).
     void SetAfterFrame(std::function<void()> callback) { afterFrame_ = std::move(callback); }
 
+    // The longest line and the longest wait a script may ask for: a script
+    // read from a device, or a wait of 1e300, must not run without end.
+    static constexpr std::size_t kMaxLineLength = 1u << 16;
+    static constexpr double kMaxWaitSeconds = 86400;
+    enum class LineRead { Line, End, TooLong };
+    // Reads one line of at most kMaxLineLength characters (without its "\n").
+    static LineRead ReadLine(std::istream& script, std::string& line);
+
     // Runs the whole script; 0 when every line passed, 1 at the first failure.
     int Run(std::istream& script);
     bool RunLine(const std::string& line, std::string& error);

@@ -3,9 +3,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
+#include "platform/engine/BoundedFile.h"
 #include "platform/engine/Log.h"
 
 namespace {
@@ -14,6 +15,7 @@ constexpr const char* kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans
 constexpr const char* kNoto = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 constexpr const char* kNotoBold = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 constexpr int kMinPixels = 4, kMaxPixels = 512;
+constexpr std::size_t kMaxListBytes = 1u << 16;  // a list of five families
 }  // namespace
 
 FontLibrary::FontLibrary(const std::filesystem::path& fontsFile) {
@@ -25,29 +27,67 @@ FontLibrary::FontLibrary(const std::filesystem::path& fontsFile) {
     sources_[FontFamily::SimplifiedChinese] = {kNoto, kNotoBold, 2};
     sources_[FontFamily::TraditionalChinese] = {kNoto, kNotoBold, 3};
 
-    std::ifstream stream(fontsFile);
-    if (!stream) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(fontsFile, ignored)) {
         Log::Warning("No font list at " + fontsFile.string() + "; using the system's fonts");
         return;
     }
-    try {
-        nlohmann::json document = nlohmann::json::parse(stream);
-        const std::pair<const char*, FontFamily> keys[] = {{"latin", FontFamily::Latin},
-                                                           {"ja", FontFamily::Japanese},
-                                                           {"ko", FontFamily::Korean},
-                                                           {"zh-Hans", FontFamily::SimplifiedChinese},
-                                                           {"zh-Hant", FontFamily::TraditionalChinese}};
-        for (auto& [key, family] : keys) {
-            if (!document.contains(key)) continue;
-            const nlohmann::json& entry = document.at(key);
-            Source& source = sources_[family];
-            source.regular = entry.value("path", source.regular);
-            source.bold = entry.value("bold", source.regular);
-            source.face = entry.value("face", 0L);
-        }
-    } catch (const nlohmann::json::exception& error) {
-        Log::Error("Font list " + fontsFile.string() + ": " + error.what());
+    for (const std::string& error : ReadList(fontsFile, sources_)) Log::Error(error);
+}
+
+namespace {
+// Reads one optional string or integer field of a family entry.
+template <class T>
+void ReadField(const nlohmann::json& entry, const char* key, T& out, const std::string& where,
+               std::vector<std::string>& errors) {
+    auto value = entry.find(key);
+    if (value == entry.end()) return;
+    if constexpr (std::is_same_v<T, std::string>) {
+        if (value->is_string()) return (void)(out = value->get<std::string>());
+        errors.push_back(where + "." + key + ": expected a path");
+    } else {
+        if (value->is_number_integer() && value->get<std::int64_t>() >= 0 && value->get<std::int64_t>() < 64)
+            return (void)(out = value->get<long>());
+        errors.push_back(where + "." + key + ": expected a face number from 0 to 63");
     }
+}
+}  // namespace
+
+std::vector<std::string> FontLibrary::ReadList(const std::filesystem::path& fontsFile,
+                                               std::map<FontFamily, Source>& sources) {
+    std::vector<std::string> errors;
+    const std::string file = fontsFile.string();
+    const BoundedFile::Read read = BoundedFile::ReadAtMost(fontsFile, kMaxListBytes);
+    if (!read.ok) return {file + ": " + read.error};
+    if (read.truncated) return {file + ": larger than " + std::to_string(kMaxListBytes) + " bytes"};
+    nlohmann::json document = nlohmann::json::parse(read.text, nullptr, false);
+    if (!document.is_object()) return {file + ": expected a JSON object of font families"};
+    const std::pair<const char*, FontFamily> keys[] = {{"latin", FontFamily::Latin},
+                                                       {"ja", FontFamily::Japanese},
+                                                       {"ko", FontFamily::Korean},
+                                                       {"zh-Hans", FontFamily::SimplifiedChinese},
+                                                       {"zh-Hant", FontFamily::TraditionalChinese}};
+    for (auto& [key, family] : keys) {
+        auto entry = document.find(key);
+        if (entry == document.end()) continue;
+        const std::string where = file + ": " + key;
+        if (!entry->is_object()) {
+            errors.push_back(where + ": expected an object");
+            continue;
+        }
+        Source& source = sources[family];
+        ReadField(*entry, "path", source.regular, where, errors);
+        source.bold = source.regular;
+        ReadField(*entry, "bold", source.bold, where, errors);
+        source.face = 0;
+        ReadField(*entry, "face", source.face, where, errors);
+    }
+    return errors;
+}
+
+std::vector<std::string> FontLibrary::CheckContent(const std::filesystem::path& fontsFile) {
+    std::map<FontFamily, Source> sources;
+    return ReadList(fontsFile, sources);
 }
 
 FontLibrary::~FontLibrary() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name
 
@@ -31,12 +32,18 @@ public:
     static FontFamily CjkFamilyFor(int languageIndex);
     // Whether the language's own texts are CJK, so the CJK font leads.
     static bool IsCjkLanguage(int languageIndex);
+    // The errors of a font list, each naming the file and the field.
+    static std::vector<std::string> CheckContent(const std::filesystem::path& fontsFile);
 
 private:
     struct Source {
         std::string regular, bold;
         long face = 0;
     };
+
+    // Fills sources from the file; returns its errors (fields in error keep their value).
+    static std::vector<std::string> ReadList(const std::filesystem::path& fontsFile,
+                                             std::map<FontFamily, Source>& sources);
 
     struct Face {
         TTF_Font* font = nullptr;  // null: the file cannot be opened

@@ -58,6 +58,37 @@ constexpr ShapeLook kShapes[] = {
 };
 }  // namespace
 
+std::vector<std::string> HouseAdsSdk::CheckSettings(const std::filesystem::path& contentDirectory) {
+    std::vector<std::string> errors;
+    struct Field {
+        const char* file;
+        const char* key;
+        bool (nlohmann::json::*fits)() const noexcept;
+        const char* expected;
+    };
+    const Field fields[] = {
+        {"settings/ads.json", "failLoads", &nlohmann::json::is_boolean, "true or false"},
+        {"settings/remote_config.json", "source", &nlohmann::json::is_string, "a URL or a file path"},
+        {"settings/remote_config.json", "allowPlainHttp", &nlohmann::json::is_boolean, "true or false"},
+    };
+    for (const Field& field : fields) {
+        const std::filesystem::path file = contentDirectory / field.file;
+        std::ifstream stream(file);
+        if (!stream) continue;  // absent: every default holds
+        nlohmann::json document = nlohmann::json::parse(stream, nullptr, false);
+        if (!document.is_object()) {
+            errors.push_back(std::string(field.file) + ": not a JSON object");
+            continue;
+        }
+        auto value = document.find(field.key);
+        if (value != document.end() && !((*value).*field.fits)())
+            errors.push_back(std::string(field.file) + ": " + field.key + ": expected " + field.expected);
+    }
+    std::sort(errors.begin(), errors.end());
+    errors.erase(std::unique(errors.begin(), errors.end()), errors.end());
+    return errors;
+}
+
 HouseAdsSdk::Options HouseAdsSdk::ReadSettings(const std::filesystem::path& contentDirectory) {
     Options options;
     nlohmann::json ads = ReadSettingsFile(contentDirectory / "settings" / "ads.json");
@@ -72,6 +103,8 @@ HouseAdsSdk::Options HouseAdsSdk::ReadSettings(const std::filesystem::path& cont
         if (!text.empty() && !HouseRemoteVariables::IsUrl(text) && path.is_relative()) text = (contentDirectory / path).string();
         options.remote.source = text;
     }
+    if (auto http = remote.find("allowPlainHttp"); http != remote.end() && http->is_boolean())
+        options.remote.allowPlainHttp = http->get<bool>();
     return options;
 }
 

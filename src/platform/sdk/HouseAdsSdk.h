@@ -43,9 +43,11 @@ public:
     static constexpr int kSortOrder = 30000;  // above every panel of the game
 
     // settings/ads.json ({"failLoads": bool}), settings/remote_config.json
-    // ({"source": URL or file, relative to the content folder}) and the
-    // environment variable TENDRELL_ADS_FAIL_LOADS=1.
+    // ({"source": URL or file, relative to the content folder; "allowPlainHttp":
+    // bool, for loopback tests}) and the environment variable TENDRELL_ADS_FAIL_LOADS=1.
     static Options ReadSettings(const std::filesystem::path& contentDirectory);
+    // The errors of those settings files, each naming the file and the field.
+    static std::vector<std::string> CheckSettings(const std::filesystem::path& contentDirectory);
 
     // Lives as long as the engine, which owns it (Engine::Provide).
     HouseAdsSdk(Engine& engine, Options options);

@@ -1,10 +1,10 @@
 #include "platform/sdk/HouseRemoteVariables.h"
 
 #include <cctype>
-#include <fstream>
 #include <vector>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/BoundedFile.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/WebClient.h"
@@ -23,16 +23,28 @@ void LogIgnored(const std::vector<std::string>& keys) {
 
 HouseRemoteVariables::HouseRemoteVariables(Options options) : options_(std::move(options)) {}
 
-bool HouseRemoteVariables::IsUrl(const std::string& source) {
+namespace {
+std::string LowerScheme(const std::string& source) {
     std::string scheme;
     for (char c : source.substr(0, 8)) scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return scheme.starts_with("http://") || scheme.starts_with("https://");
+    return scheme;
 }
+}  // namespace
+
+bool HouseRemoteVariables::IsUrl(const std::string& source) {
+    return IsPlainHttp(source) || LowerScheme(source).starts_with("https://");
+}
+
+bool HouseRemoteVariables::IsPlainHttp(const std::string& source) { return LowerScheme(source).starts_with("http://"); }
 
 void HouseRemoteVariables::LoadVariables() {
     if (isLoading()) return;  // the fetch under way delivers for both requests
     if (options_.source.empty()) {
         Log::Info("Remote variables: no source is set; the defaults stay");
+        return;
+    }
+    if (IsPlainHttp(options_.source) && !options_.allowPlainHttp) {
+        Fail("plain http is not allowed (set \"allowPlainHttp\" in settings/remote_config.json); use https");
         return;
     }
     if (IsUrl(options_.source)) {
@@ -62,14 +74,10 @@ void HouseRemoteVariables::Fail(const std::string& why) const {
 }
 
 void HouseRemoteVariables::ReadFile() {
-    std::ifstream file(options_.source, std::ios::binary);
-    if (!file) return Fail("the file cannot be read");
-    std::string text;
-    text.resize(options_.maxBytes + 1);
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    if (text.size() > options_.maxBytes) return Fail("the file is larger than " + std::to_string(options_.maxBytes) + " bytes");
-    if (Accept(text)) variablesUpdated.Invoke();
+    BoundedFile::Read file = BoundedFile::ReadAtMost(options_.source, options_.maxBytes);
+    if (!file.ok) return Fail(file.error);
+    if (file.truncated) return Fail("the file is larger than " + std::to_string(options_.maxBytes) + " bytes");
+    if (Accept(file.text)) variablesUpdated.Invoke();
 }
 
 void HouseRemoteVariables::FinishRequest() {

@@ -19,6 +19,7 @@ public:
         std::string source;  // "" (none), an http(s) URL, or a file path
         long timeoutMillis = 10000;
         std::size_t maxBytes = 1u << 20;  // a larger answer is refused
+        bool allowPlainHttp = false;      // http:// sources (tests on loopback); HTTPS otherwise
     };
     // Fetches URLs through the engine's WebClient; without one a URL fails.
     explicit HouseRemoteVariables(Options options);
@@ -29,6 +30,7 @@ public:
 
     bool isLoading() const { return request_ != nullptr || fileDue_; }
     static bool IsUrl(const std::string& source);
+    static bool IsPlainHttp(const std::string& source);
 
 private:
     void ReadFile();

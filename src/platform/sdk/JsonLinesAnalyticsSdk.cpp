@@ -1,12 +1,9 @@
 #include "platform/sdk/JsonLinesAnalyticsSdk.h"
 
-#include <fstream>
-
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 
 JsonLinesAnalyticsSdk::JsonLinesAnalyticsSdk(Engine& engine, std::filesystem::path file)
-    : engine_(engine), file_(std::move(file)) {
+    : engine_(engine), file_(std::move(file), "analytics") {
     hook_ = engine_.AddFrameHook([this] { Poll(); });
 }
 
@@ -31,8 +28,7 @@ void JsonLinesAnalyticsSdk::ActivateApp() {
     if (!initialized_) return;
     nlohmann::ordered_json line;
     line["activate"] = true;
-    line["t"] = engine_.device().UnixMillis();
-    Append(line);
+    Append(std::move(line));
 }
 
 void JsonLinesAnalyticsSdk::LogAppEvent(const std::string& name, std::optional<double> valueToSum,
@@ -44,14 +40,10 @@ void JsonLinesAnalyticsSdk::LogAppEvent(const std::string& name, std::optional<d
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
     for (const auto& [key, text] : parameters) params[key] = text;
     line["params"] = std::move(params);
-    line["t"] = engine_.device().UnixMillis();
-    Append(line);
+    Append(std::move(line));
 }
 
-void JsonLinesAnalyticsSdk::Append(const nlohmann::ordered_json& line) {
-    std::ofstream out(file_, std::ios::app);
-    if (out) out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-    if (out) return;
-    if (!writeFailureLogged_) Log::Error("Cannot write the analytics file " + file_.string());
-    writeFailureLogged_ = true;
+void JsonLinesAnalyticsSdk::Append(nlohmann::ordered_json line) {
+    line["t"] = engine_.device().UnixMillis();
+    file_.Append(line);
 }

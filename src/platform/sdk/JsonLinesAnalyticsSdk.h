@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/sdk/AnalyticsSdk.h"
+#include "platform/sdk/JsonLinesFile.h"
 
 class Engine;
 
@@ -27,17 +28,16 @@ public:
     void ActivateApp() override;
     void LogAppEvent(const std::string& name, std::optional<double> valueToSum, const Parameters& parameters) override;
 
-    const std::filesystem::path& file() const { return file_; }
+    const std::filesystem::path& file() const { return file_.path(); }
 
 private:
     void Poll();
-    void Append(const nlohmann::ordered_json& line);
+    void Append(nlohmann::ordered_json line);
 
     Engine& engine_;
-    std::filesystem::path file_;
+    JsonLinesFile file_;
     int hook_ = 0;
     bool initialized_ = false;
     std::optional<std::int64_t> initRequestedFrame_;
     std::vector<std::function<void()>> pendingCallbacks_;
-    bool writeFailureLogged_ = false;
 };

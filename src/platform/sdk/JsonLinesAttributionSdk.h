@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/sdk/AttributionSdk.h"
+#include "platform/sdk/JsonLinesFile.h"
 
 class Engine;
 
@@ -28,15 +29,14 @@ public:
     bool forgotten() const { return forgotten_; }
     // The configuration it was started with, for checks; never logged.
     const std::optional<AttributionConfig>& config() const { return config_; }
-    const std::filesystem::path& file() const { return file_; }
+    const std::filesystem::path& file() const { return file_.path(); }
 
 private:
     bool ReadForgotten() const;
-    void Write(const nlohmann::ordered_json& line, std::ios::openmode mode);
+    nlohmann::ordered_json Stamped(const char* key, nlohmann::ordered_json value) const;
 
     Engine& engine_;
-    std::filesystem::path file_;
+    JsonLinesFile file_;
     std::optional<AttributionConfig> config_;
     bool forgotten_ = false;
-    bool writeFailureLogged_ = false;
 };

@@ -25,6 +25,8 @@ public:
     // Nothing to make durable.
     void Flush() override {}
 
+    std::size_t Count() const { return values_.size(); }
+
 private:
     using Value = std::variant<int, float, std::string>;
 

@@ -26,4 +26,26 @@ public:
 
     // Makes every write durable against power loss.
     virtual void Flush() = 0;
+
+    // False when writes reach only this session's memory (the file could not
+    // be opened for writing): the player is told that progress is not saved.
+    virtual bool IsSaving() const { return true; }
+
+    // Writes that belong together, such as a new level and its week: they
+    // commit at the end of the outermost batch, all or none of them, even
+    // when the process is killed in between. Scopes nest.
+    class Batch {
+    public:
+        explicit Batch(PreferenceStore& store) : store_(store) { store_.BeginBatch(); }
+        ~Batch() { store_.EndBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        PreferenceStore& store_;
+    };
+
+protected:
+    virtual void BeginBatch() {}
+    virtual void EndBatch() {}
 };

@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <limits>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/Log.h"
 
@@ -37,6 +39,15 @@ constexpr const char* kDeleteAll = "DELETE FROM preferences";
 
 // The files SQLite may keep beside a database.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+
+// SQLite moves the log into the database once it holds this many pages, as a
+// passive checkpoint, and trims the file back: the log stays about 4 MB at
+// most however long a session runs, and no write waits on a full sync.
+constexpr const char* kWalSettings =
+    "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=1000; PRAGMA journal_size_limit=4194304";
+
+constexpr const char* kCountTables =
+    "SELECT count(*), count(CASE WHEN name = 'preferences' THEN 1 END) FROM sqlite_master WHERE type = 'table'";
 
 // Appends in steps: GCC 12 at -O3 warns falsely on "\"" + text + "\"".
 void AppendQuoted(std::string& line, std::string_view text) {
@@ -138,6 +149,42 @@ int LoadRows(sqlite3_stmt* select, MemoryPreferenceStore& values, int& skipped) 
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// Every value of a preference database; false when it cannot be read.
+bool ReadValues(sqlite3* db, MemoryPreferenceStore& values) {
+    Statement select;
+    int skipped = 0;
+    if (Prepare(db, kSelectAll, select) != SQLITE_OK || LoadRows(select.get(), values, skipped) != SQLITE_OK) return false;
+    if (skipped > 0) Log::Warning("preferences: ignored " + std::to_string(skipped) + " values of an unknown form");
+    return true;
+}
+
+// Opens a database only to read it. Immutable ignores the files beside it,
+// for a log that cannot be read (a device in its place).
+bool ReadOnly(const fs::path& path, bool immutable, MemoryPreferenceStore& values) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
+    std::string uri = "file:";
+    for (char c : path.string()) {
+        if (c == '?' || c == '#' || c == '%') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    if (immutable) uri += "?immutable=1";
+    int rc = SQLITE_OK;
+    Database db = OpenFile(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, rc);
+    return rc == SQLITE_OK && ReadValues(db.get(), values);
+}
+
+// The number of values a preference database holds, or -1 when it cannot be read.
+long CountValues(const fs::path& path) {
+    MemoryPreferenceStore values;
+    return ReadOnly(path, true, values) ? static_cast<long>(values.Count()) : -1;
+}
+
 bool SyncPath(const fs::path& path, int flags) {
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
     if (fd < 0) return false;
@@ -164,6 +211,19 @@ bool ExistsWithCompanions(const fs::path& database) {
         if (fs::exists(WithSuffix(database, suffix), ignored)) return true;
     }
     return false;
+}
+
+// A directory, FIFO or device where the database or a file beside it belongs
+// would fail or block every read; such a path is left alone, never moved.
+std::string NotARegularFile(const fs::path& database) {
+    std::vector<fs::path> paths{database};
+    for (const char* suffix : kCompanionSuffixes) paths.push_back(WithSuffix(database, suffix));
+    for (const fs::path& path : paths) {
+        std::error_code ec;
+        const fs::file_status status = fs::status(path, ec);
+        if (fs::exists(status) && !fs::is_regular_file(status)) return Quoted(path) + " is not a regular file";
+    }
+    return {};
 }
 
 std::string UtcTimestamp() {
@@ -214,6 +274,8 @@ std::string BackupProblem(const fs::path& backup) {
     return {};
 }
 
+std::string ValuesText(long values) { return std::to_string(values) + (values == 1 ? " value" : " values"); }
+
 // Writes a self-contained copy of source to target and syncs it.
 std::string CopyDatabase(sqlite3* source, const fs::path& target) {
     int rc = SQLITE_OK;
@@ -248,25 +310,29 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& dataDir)
-    : databasePath_(dataDir / "preferences.db"), backupPath_(dataDir / "preferences.backup.db") {}
+    : databasePath_(dataDir / "preferences.db"),
+      backupPath_(dataDir / "preferences.backup.db"),
+      previousBackupPath_(dataDir / "preferences.backup.1.db") {}
 
 void SqlitePreferenceStore::OpenOrRecover() {
     OpenResult result = OpenExisting();
     if (result.problem.empty()) return;
     if (!result.damaged) {
-        Log::Error("preferences: cannot open " + Quoted(databasePath_) + " (" + result.problem +
-                   "); this session's preferences will not be saved");
+        Log::Error("preferences: cannot open " + Quoted(databasePath_) + " for writing (" + result.problem +
+                   "); this session's progress will not be saved");
+        ReadWhatCanBeRead();
         return;
     }
     Log::Error("preferences: " + Quoted(databasePath_) + " is unusable (" + result.problem + ")");
     if (!SetAside(databasePath_)) {
-        Log::Error("preferences: this session's preferences will not be saved");
+        Log::Error("preferences: this session's progress will not be saved");
+        ReadWhatCanBeRead();
         return;
     }
     if (RestoreBackup()) {
         result = Connect();
         if (result.problem.empty()) {
-            Log::Warning("preferences: restored the backup of the last flush from " + Quoted(backupPath_));
+            Log::Warning("preferences: restored the backup of an earlier flush");
             return;
         }
         Log::Error("preferences: the restored backup is unreadable (" + result.problem + ")");
@@ -278,14 +344,35 @@ void SqlitePreferenceStore::OpenOrRecover() {
         return;
     }
     Log::Error("preferences: cannot create " + Quoted(databasePath_) + " (" + result.problem +
-               "); this session's preferences will not be saved");
+               "); this session's progress will not be saved");
+}
+
+void SqlitePreferenceStore::ReadWhatCanBeRead() {
+    const bool plain = NotARegularFile(databasePath_).empty();
+    struct Source {
+        const fs::path& path;
+        bool immutable;
+        const char* what;
+    };
+    const Source sources[] = {{databasePath_, !plain, "the saved progress"},
+                              {backupPath_, true, "the backup"},
+                              {previousBackupPath_, true, "the previous backup"}};
+    for (const Source& source : sources) {
+        MemoryPreferenceStore values;
+        if (!ReadOnly(source.path, source.immutable, values)) continue;
+        mirror_ = std::move(values);
+        Log::Warning(std::string("preferences: playing on from ") + source.what + " in " + Quoted(source.path) +
+                     " without saving");
+        return;
+    }
+    Log::Error("preferences: no saved progress can be read; starting with empty preferences");
 }
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::OpenExisting() {
     // Once a backup exists the database has been written, so an empty or
     // missing database means its contents were lost (or a restore was cut off).
     std::error_code ec;
-    if (fs::exists(backupPath_, ec)) {
+    if (fs::exists(backupPath_, ec) || fs::exists(previousBackupPath_, ec)) {
         if (!fs::exists(databasePath_, ec)) return {"the file is missing although a backup exists", true};
         if (fs::file_size(databasePath_, ec) == 0 && !ec) return {"the file is empty although a backup exists", true};
     }
@@ -293,6 +380,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::OpenExisting() {
 }
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Connect() {
+    if (std::string problem = NotARegularFile(databasePath_); !problem.empty()) return {problem, false};
     int rc = SQLITE_OK;
     Database db = OpenFile(databasePath_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
     if (rc != SQLITE_OK) return {ErrorText(db.get(), rc), !IsDeviceFailure(rc)};
@@ -305,13 +393,16 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Connect() {
     std::string mode;
     if (rc = QueryText(db.get(), "PRAGMA journal_mode=WAL", mode); rc != SQLITE_OK) return failure(rc);
     if (mode != "wal") Log::Warning("preferences: no write-ahead log (journal mode " + mode + ")");
-    // Commits go to the log without a sync, which a killed process cannot
-    // undo; the log moves into the database only in Flush, off the write path.
-    if (rc = sqlite3_exec(db.get(), "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0", nullptr, nullptr,
-                          nullptr);
-        rc != SQLITE_OK) {
-        return failure(rc);
-    }
+    // Commits go to the log without a sync, which a killed process cannot undo.
+    if (rc = sqlite3_exec(db.get(), kWalSettings, nullptr, nullptr, nullptr); rc != SQLITE_OK) return failure(rc);
+    // Another program's database is not an empty save: creating our table in
+    // it would let the next flush replace the backup that holds the progress.
+    Statement count;
+    if (rc = Prepare(db.get(), kCountTables, count); rc != SQLITE_OK) return failure(rc);
+    if (rc = sqlite3_step(count.get()); rc != SQLITE_ROW) return failure(rc);
+    const bool foreign = sqlite3_column_int(count.get(), 0) > 0 && sqlite3_column_int(count.get(), 1) == 0;
+    count.reset();
+    if (foreign) return {"a database without a preferences table, not a preference store", true};
     if (rc = sqlite3_exec(db.get(), kSchema, nullptr, nullptr, nullptr); rc != SQLITE_OK) return failure(rc);
 
     Statement select, upsert, remove, removeAll;
@@ -333,20 +424,30 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Connect() {
 }
 
 bool SqlitePreferenceStore::RestoreBackup() {
+    for (const fs::path& backup : {backupPath_, previousBackupPath_}) {
+        if (RestoreFrom(backup)) {
+            Log::Warning("preferences: restored " + Quoted(backup));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SqlitePreferenceStore::RestoreFrom(const fs::path& backup) {
     std::error_code ec;
-    if (!fs::exists(backupPath_, ec)) return false;
-    if (std::string problem = BackupProblem(backupPath_); !problem.empty()) {
-        Log::Error("preferences: the backup " + Quoted(backupPath_) + " is unusable too (" + problem + ")");
-        SetAside(backupPath_);
+    if (!fs::exists(backup, ec)) return false;
+    if (std::string problem = BackupProblem(backup); !problem.empty()) {
+        Log::Error("preferences: the backup " + Quoted(backup) + " is unusable too (" + problem + ")");
+        SetAside(backup);
         return false;
     }
     // Copy, sync, then rename, so the database is never a half-written copy.
     const fs::path temp = WithSuffix(databasePath_, ".tmp");
-    fs::copy_file(backupPath_, temp, fs::copy_options::overwrite_existing, ec);
+    fs::copy_file(backup, temp, fs::copy_options::overwrite_existing, ec);
     if (!ec && !SyncPath(temp, O_RDONLY)) ec = std::make_error_code(std::errc::io_error);
     if (!ec) fs::rename(temp, databasePath_, ec);
     if (ec) {
-        Log::Error("preferences: could not restore the backup " + Quoted(backupPath_) + ": " + ec.message());
+        Log::Error("preferences: could not restore the backup " + Quoted(backup) + ": " + ec.message());
         fs::remove(temp, ec);
         return false;
     }
@@ -426,8 +527,35 @@ void SqlitePreferenceStore::Run(sqlite3_stmt* statement, std::string_view action
     sqlite3_clear_bindings(statement);
 }
 
+void SqlitePreferenceStore::BeginBatch() {
+    if (batchDepth_++ > 0 || !db_) return;
+    const int rc = sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    batchOpen_ = rc == SQLITE_OK;
+    if (!batchOpen_) Log::Error(std::string("preferences: could not begin a batch: ") + sqlite3_errmsg(db_.get()));
+}
+
+void SqlitePreferenceStore::EndBatch() {
+    if (--batchDepth_ > 0) return;
+    if (batchOpen_) {
+        batchOpen_ = false;
+        if (sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            Log::Error(std::string("preferences: could not commit a batch: ") + sqlite3_errmsg(db_.get()));
+            sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    }
+    if (flushDue_) {
+        flushDue_ = false;
+        Flush();
+    }
+}
+
 void SqlitePreferenceStore::Flush() {
     if (!db_) return;
+    // A checkpoint cannot move a batch that is not committed yet.
+    if (batchDepth_ > 0) {
+        flushDue_ = true;
+        return;
+    }
     const int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (rc != SQLITE_OK) Log::Error(std::string("preferences: checkpoint failed: ") + sqlite3_errmsg(db_.get()));
     SyncDatabaseFile();
@@ -444,12 +572,14 @@ void SqlitePreferenceStore::SyncDatabaseFile() {
     }
 }
 
-// Written beside the target and renamed over it, so a backup is always whole.
+// Written beside the target and renamed over it, so a backup is always whole;
+// the backup it replaces becomes the previous generation.
 void SqlitePreferenceStore::WriteBackup() {
     const fs::path temp = WithSuffix(backupPath_, ".tmp");
     RemoveWithCompanions(temp);  // left by a flush that was cut off
     std::string problem = CopyDatabase(db_.get(), temp);
     if (problem.empty()) {
+        KeepPreviousBackup();
         std::error_code ec;
         fs::rename(temp, backupPath_, ec);
         if (ec) problem = ec.message();
@@ -460,4 +590,16 @@ void SqlitePreferenceStore::WriteBackup() {
         return;
     }
     SyncDirectory(backupPath_.parent_path());
+}
+
+void SqlitePreferenceStore::KeepPreviousBackup() {
+    std::error_code ec;
+    if (!fs::exists(backupPath_, ec)) return;
+    const long before = CountValues(backupPath_);
+    const long now = static_cast<long>(mirror_.Count());
+    if (before > now)
+        Log::Warning("preferences: the backup held " + ValuesText(before) + ", the store now holds " + ValuesText(now) +
+                     "; the earlier backup is kept as " + Quoted(previousBackupPath_));
+    fs::rename(backupPath_, previousBackupPath_, ec);
+    if (ec) Log::Error("preferences: could not keep the previous backup: " + ec.message());
 }

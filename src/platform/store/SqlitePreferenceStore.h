@@ -18,11 +18,13 @@ struct SqliteCloser {
 };
 
 // The game's preference store: one SQLite table in <dataDir>/preferences.db.
-// Every write is committed to the write-ahead log before it returns, so a
-// killed process loses no finished write. Flush() moves the log into the
-// database file, syncs it to disk and refreshes <dataDir>/preferences.backup.db,
-// which Open() restores when the database turns out to be damaged. Reads come
-// from an in-memory copy loaded at open and never touch SQLite.
+// Every write is committed to the write-ahead log before it returns (or at the
+// end of its batch), so a killed process loses no finished write. Flush()
+// moves the log into the database file, syncs it to disk and refreshes
+// <dataDir>/preferences.backup.db, keeping the generation before it as
+// preferences.backup.1.db; Open() restores them when the database turns out to
+// be damaged or not ours. Reads come from an in-memory copy loaded at open
+// and never touch SQLite.
 class SqlitePreferenceStore : public PreferenceStore {
 public:
     // Never returns null, so the game always starts: a damaged database is
@@ -43,6 +45,11 @@ public:
     void DeleteAll() override;
 
     void Flush() override;
+    bool IsSaving() const override { return db_ != nullptr; }
+
+protected:
+    void BeginBatch() override;
+    void EndBatch() override;
 
 private:
     using Database = std::unique_ptr<sqlite3, SqliteCloser>;
@@ -57,9 +64,14 @@ private:
     explicit SqlitePreferenceStore(const std::filesystem::path& dataDir);
 
     void OpenOrRecover();
+    // Keeps the session playing from whatever progress can still be read
+    // when the database cannot be written: itself, its log-less file, or the backup.
+    void ReadWhatCanBeRead();
     OpenResult OpenExisting();
     OpenResult Connect();
     bool RestoreBackup();
+    bool RestoreFrom(const std::filesystem::path& backup);
+    void KeepPreviousBackup();
     void WriteBackup();
     void SyncDatabaseFile();
     void Store(const std::string& key, int type);
@@ -67,6 +79,10 @@ private:
 
     std::filesystem::path databasePath_;
     std::filesystem::path backupPath_;
+    std::filesystem::path previousBackupPath_;  // the generation before the last flush
+    int batchDepth_ = 0;
+    bool batchOpen_ = false;   // BEGIN succeeded
+    bool flushDue_ = false;    // asked for inside a batch
     MemoryPreferenceStore mirror_;
     Database db_;
     // After db_, so they are finalized before it closes.

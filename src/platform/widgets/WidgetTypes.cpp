@@ -1,9 +1,10 @@
 #include "platform/widgets/WidgetTypes.h"
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/JsonNumbers.h"
 #include "platform/widgets/Animator.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TextInput.h"
@@ -46,7 +47,7 @@ void RegisterWidgetTypes(ComponentRegistry& registry) {
         "stateLengths", [](Animator& animator, const nlohmann::json& value, TemplateContext&, std::string& error) {
             if (!value.is_object()) return (error = "expected an object of state lengths", false);
             for (auto& [state, length] : value.items()) {
-                if (!length.is_number()) return (error = "state " + state + ": expected a number", false);
+                if (!FitsFloat(length)) return (error = "state " + state + ": expected a finite number", false);
                 animator.stateLengths[state] = length.get<float>();
             }
             return true;

@@ -4,9 +4,10 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/engine/Installer.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Installer.h"
+#include "platform/engine/JsonNumbers.h"
 #include "platform/headless/RecordingAudioDevice.h"
 #include "platform/headless/RecordingHapticsDevice.h"
 #include "platform/headless/ScriptRunner.h"
@@ -118,7 +119,7 @@ void RegisterAudioTypes(ComponentRegistry& registry) {
         .Custom("masterMixer", [](AudioManager& manager, const Json& levels, TemplateContext&, std::string& error) {
             if (!levels.is_object()) return (error = "expected an object of levels in decibels", false);
             for (const auto& [name, decibels] : levels.items()) {
-                if (!decibels.is_number()) return (error = name + ": expected a number of decibels", false);
+                if (!FitsFloat(decibels)) return (error = name + ": expected a number of decibels", false);
                 if (!manager.masterMixer.SetFloat(name, decibels.get<float>()))
                     return (error = "\"" + name + "\" is not a level of the mixer", false);
             }

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "platform/engine/JsonNumbers.h"
+
 using Json = nlohmann::json;
 
 namespace {
@@ -24,7 +26,7 @@ bool ReadEntry(const Json& entry, AudioGroup group, Sound& sound, std::string& e
                                                               {"pitchVariance", &Sound::pitchVariance}};
     for (const auto& [key, member] : numbers) {
         if (!entry.contains(key)) continue;
-        if (!entry[key].is_number()) return (error = sound.name + ": " + key + ": expected a number", false);
+        if (!FitsFloat(entry[key])) return (error = sound.name + ": " + key + ": expected a number", false);
         sound.*member = entry[key].get<float>();
     }
     return true;

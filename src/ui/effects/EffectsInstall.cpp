@@ -3,12 +3,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/engine/Installer.h"
-#include "platform/widgets/Canvas.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
-#include "platform/scene3d/ParticleSystem.h"
+#include "platform/engine/Installer.h"
+#include "platform/engine/JsonNumbers.h"
 #include "platform/headless/ScriptRunner.h"
+#include "platform/scene3d/ParticleSystem.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/UiRect.h"
 #include "ui/camera/SwipeManager.h"
 #include "ui/effects/EffectsCoffeeManager.h"
@@ -20,7 +21,7 @@ using Json = nlohmann::json;
 
 namespace {
 bool ReadIntPair(glm::ivec2& out, const Json& value, std::string& error) {
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() || !value[1].is_number_integer())
+    if (!value.is_array() || value.size() != 2 || !FitsInt(value[0]) || !FitsInt(value[1]))
         return (error = "expected two whole numbers [x, y]", false);
     out = {value[0].get<int>(), value[1].get<int>()};
     return true;
