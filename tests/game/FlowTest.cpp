@@ -915,7 +915,7 @@ const BrokenContent kBrokenContent[] = {
     // Hostile or careless files that once aborted the game or the check.
     {"ATemplateChildThatIsNotAnObject",
      [](const ContentCopy& c) { c.EditTemplate("Levels/Level 2", [](Json& t) { t["root"]["children"].push_back(7); }); },
-     "Levels/Level 2.json: root/children[5]: expected an object"},
+     "Levels/Level 2.json: root/children[6]: expected an object"},
     {"ANameThatIsNotAString",
      [](const ContentCopy& c) {
          c.EditTemplate("Levels/Level 2", [](Json& t) { t["root"]["children"][0]["name"] = Json::array(); });

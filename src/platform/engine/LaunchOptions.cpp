@@ -110,6 +110,7 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             }
             return arguments[++i];
         };
+        double number = 0;
         if (option == "--headless") options.headless = true;
         else if (option == "--render") options.render = true;
         else if (option == "--check-content") options.checkContent = true;

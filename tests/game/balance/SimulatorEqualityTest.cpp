@@ -79,7 +79,8 @@ std::string ScriptLine(const Step& step, const StoryModel::Day& level, bool firs
                 case WindowEnum::EndWeek:
                     return step.value ? std::string(kVideo) + "tap AdsRewardButton\n" + kVideoDone : "tap RewardButton\n";
                 case WindowEnum::SpecialLevelOffer:
-                    return step.value ? "tap StartSpecialLevelButton\n" : "tap NoThanksButton\n";
+                    return step.value ? "tap StartSpecialLevelButton\n" : "tap SpecialLevelOfferPanel/NoThanksButton\n";
+                case WindowEnum::GiftOffer: return "tap GiftOfferPanel/NoThanksButton\n";
                 case WindowEnum::RateUs: return "tap NotNowButton\n";
                 case WindowEnum::GameOver: return "expect flag GameOverPanel IsShow true\n";
                 default: return "";
