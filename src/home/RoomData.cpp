@@ -1,5 +1,7 @@
 #include "home/RoomData.h"
 
+#include <algorithm>
+
 #include "ads/AdsManager.h"
 #include "game/base/CacheUtil.h"
 #include "game/MainData.h"
@@ -7,7 +9,12 @@
 #include "home/DecorData.h"
 #include "home/DecorEntity.h"
 
-int RoomData::CurrentUpgradeLevel() const { return CacheUtil::Get(SaveKeys::roomUpgradeLevelPrefix + asset, 0); }
+int RoomData::CurrentUpgradeLevel() const {
+    // A saved level outside the three upgrades is damage; within them, every
+    // sum and price index stays in range.
+    const int saved = CacheUtil::Get(SaveKeys::roomUpgradeLevelPrefix + asset, 0);
+    return std::clamp(saved, 0, static_cast<int>(upgradePrices.size()));
+}
 
 void RoomData::SetCurrentUpgradeLevel(int level) { CacheUtil::Set(SaveKeys::roomUpgradeLevelPrefix + asset, level); }
 

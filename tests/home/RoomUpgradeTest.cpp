@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "game/base/CacheUtil.h"
 #include "home/HomeFixture.h"
 #include "home/UpgradeLocationPanel.h"
@@ -49,6 +51,19 @@ TEST(RoomData, SelectAppliesTheGroupsItsLevelReaches) {
     home.Style("Bed_Classic").Select(0);
     style.Select(0);
     EXPECT_EQ(Slots(RoomEnum::Bed), (std::vector<std::string>{"Bed_A_Modern", "Bed_B_Classic", "Bed_C_Classic"}));
+}
+
+// A saved style level at the edge of int once overflowed the sum of levels
+// when the style was chosen; a negative one read before the first price.
+TEST(RoomData, ASavedLevelOutsideTheUpgradesReadsWithinThem) {
+    HomeFixture home;
+    RoomData& style = home.Style("Bed_Modern");
+    const std::pair<int, int> cases[] = {{INT_MAX, 3}, {4, 3}, {-1, 0}, {INT_MIN, 0}};
+    for (const auto& [saved, read] : cases) {
+        CacheUtil::Set("RoomUpgradeLevel_Bed_Modern", saved);
+        EXPECT_EQ(style.CurrentUpgradeLevel(), read) << saved;
+        style.Select(1);  // the sum of levels that overflowed
+    }
 }
 
 TEST(RoomUpgrades, AMoneyStepPaysSelectsPopsAndLogs) {
