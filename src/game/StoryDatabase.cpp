@@ -4,55 +4,28 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/engine/JsonNumbers.h"
+#include "platform/engine/JsonFields.h"
 #include "platform/engine/Log.h"
 
 using Json = nlohmann::json;
 
 namespace {
-bool ReadStrings(const Json& document, const char* key, std::vector<std::string>& out, std::string& error) {
-    if (!document.contains(key)) return true;
-    const Json& list = document[key];
-    if (!list.is_array()) return (error = std::string(key) + ": expected a list of strings", false);
-    out.clear();
-    for (const Json& entry : list) {
-        if (!entry.is_string()) return (error = std::string(key) + ": expected a list of strings", false);
-        out.push_back(entry.get<std::string>());
-    }
-    return true;
-}
-
-template <class T>
-bool ReadScalar(const Json& document, const char* key, T& out, std::string& error) {
-    if (!document.contains(key)) return true;
-    const Json& value = document[key];
-    bool fits = false;
-    if constexpr (std::is_same_v<T, bool>) fits = value.is_boolean();
-    else if constexpr (std::is_same_v<T, int>) fits = FitsInt(value);
-    else fits = value.is_string();
-    if constexpr (std::is_same_v<T, int>)
-        if (value.is_number_integer() && !fits) return (error = std::string(key) + ": integer out of range", false);
-    if (!fits) return (error = std::string(key) + ": wrong type", false);
-    out = value.get<T>();
-    return true;
-}
-
 bool ParseOption(const Json& document, LevelOptionData& option, std::string& error) {
     if (!document.is_object()) return (error = "expected an object", false);
-    bool ok = ReadScalar(document, "asset", option.asset, error) &&
-              ReadScalar(document, "optionChangeMoneyValue", option.optionChangeMoneyValue, error) &&
-              ReadScalar(document, "optionChangeMotherMoodValue", option.optionChangeMotherMoodValue, error) &&
-              ReadScalar(document, "optionChangeBabyHealthValue", option.optionChangeBabyHealthValue, error) &&
-              ReadScalar(document, "optionChangeMoralityValue", option.optionChangeMoralityValue, error) &&
-              ReadScalar(document, "optionChangeMotherMoodValueAggressive", option.optionChangeMotherMoodValueAggressive, error) &&
-              ReadScalar(document, "optionChangeBabyHealthValueAggressive", option.optionChangeBabyHealthValueAggressive, error) &&
-              ReadScalar(document, "optionChangeMoralityValueAggressive", option.optionChangeMoralityValueAggressive, error) &&
-              ReadScalar(document, "optionChangeMotherMoodValueAggressive2", option.optionChangeMotherMoodValueAggressive2, error) &&
-              ReadScalar(document, "optionChangeBabyHealthValueAggressive2", option.optionChangeBabyHealthValueAggressive2, error) &&
-              ReadScalar(document, "optionChangeMoralityValueAggressive2", option.optionChangeMoralityValueAggressive2, error) &&
-              ReadStrings(document, "newOptionTexts", option.newOptionTexts, error) &&
-              ReadStrings(document, "newResultTexts", option.newResultTexts, error) &&
-              ReadStrings(document, "newResultPersonNameTexts", option.newResultPersonNameTexts, error);
+    bool ok = ReadJsonField(document, "asset", option.asset, error) &&
+              ReadJsonField(document, "optionChangeMoneyValue", option.optionChangeMoneyValue, error) &&
+              ReadJsonField(document, "optionChangeMotherMoodValue", option.optionChangeMotherMoodValue, error) &&
+              ReadJsonField(document, "optionChangeBabyHealthValue", option.optionChangeBabyHealthValue, error) &&
+              ReadJsonField(document, "optionChangeMoralityValue", option.optionChangeMoralityValue, error) &&
+              ReadJsonField(document, "optionChangeMotherMoodValueAggressive", option.optionChangeMotherMoodValueAggressive, error) &&
+              ReadJsonField(document, "optionChangeBabyHealthValueAggressive", option.optionChangeBabyHealthValueAggressive, error) &&
+              ReadJsonField(document, "optionChangeMoralityValueAggressive", option.optionChangeMoralityValueAggressive, error) &&
+              ReadJsonField(document, "optionChangeMotherMoodValueAggressive2", option.optionChangeMotherMoodValueAggressive2, error) &&
+              ReadJsonField(document, "optionChangeBabyHealthValueAggressive2", option.optionChangeBabyHealthValueAggressive2, error) &&
+              ReadJsonField(document, "optionChangeMoralityValueAggressive2", option.optionChangeMoralityValueAggressive2, error) &&
+              ReadJsonStrings(document, "newOptionTexts", option.newOptionTexts, error) &&
+              ReadJsonStrings(document, "newResultTexts", option.newResultTexts, error) &&
+              ReadJsonStrings(document, "newResultPersonNameTexts", option.newResultPersonNameTexts, error);
     return ok;
 }
 }  // namespace
@@ -60,18 +33,18 @@ bool ParseOption(const Json& document, LevelOptionData& option, std::string& err
 bool StoryDatabase::Parse(const std::string& text, LevelData& out, std::string& error) {
     Json document = Json::parse(text, nullptr, false);
     if (document.is_discarded() || !document.is_object()) return (error = "not a JSON object", false);
-    bool ok = ReadScalar(document, "asset", out.asset, error) && ReadScalar(document, "isDialog", out.isDialog, error) &&
-              ReadScalar(document, "isThought", out.isThought, error) &&
-              ReadScalar(document, "isHaveRVOption", out.isHaveRVOption, error) &&
-              ReadScalar(document, "rvOptionEventDescription", out.rvOptionEventDescription, error) &&
-              ReadScalar(document, "specialEventDescription", out.specialEventDescription, error) &&
-              ReadScalar(document, "specialEventName", out.specialEventName, error) &&
-              ReadStrings(document, "newQuestionTexts", out.newQuestionTexts, error) &&
-              ReadStrings(document, "newQuestionPersonNameTexts", out.newQuestionPersonNameTexts, error) &&
-              ReadStrings(document, "newDialogTexts", out.newDialogTexts, error) &&
-              ReadStrings(document, "newDialogPersonNameTexts", out.newDialogPersonNameTexts, error) &&
-              ReadStrings(document, "newThoughtTexts", out.newThoughtTexts, error) &&
-              ReadStrings(document, "newThoughtPersonNameTexts", out.newThoughtPersonNameTexts, error);
+    bool ok = ReadJsonField(document, "asset", out.asset, error) && ReadJsonField(document, "isDialog", out.isDialog, error) &&
+              ReadJsonField(document, "isThought", out.isThought, error) &&
+              ReadJsonField(document, "isHaveRVOption", out.isHaveRVOption, error) &&
+              ReadJsonField(document, "rvOptionEventDescription", out.rvOptionEventDescription, error) &&
+              ReadJsonField(document, "specialEventDescription", out.specialEventDescription, error) &&
+              ReadJsonField(document, "specialEventName", out.specialEventName, error) &&
+              ReadJsonStrings(document, "newQuestionTexts", out.newQuestionTexts, error) &&
+              ReadJsonStrings(document, "newQuestionPersonNameTexts", out.newQuestionPersonNameTexts, error) &&
+              ReadJsonStrings(document, "newDialogTexts", out.newDialogTexts, error) &&
+              ReadJsonStrings(document, "newDialogPersonNameTexts", out.newDialogPersonNameTexts, error) &&
+              ReadJsonStrings(document, "newThoughtTexts", out.newThoughtTexts, error) &&
+              ReadJsonStrings(document, "newThoughtPersonNameTexts", out.newThoughtPersonNameTexts, error);
     if (!ok) return false;
     if (!document.contains("options")) return true;
     if (!document["options"].is_array()) return (error = "options: expected a list", false);
@@ -126,7 +99,7 @@ std::unique_ptr<StoryDatabase> StoryDatabase::Load(const std::filesystem::path& 
         report(sequenceFile + ": cannot be read");
     else if (!document.is_object())
         report(sequenceFile + ": not a JSON object");
-    else if (!ReadStrings(document, "mainPersonName", database->mainPersonNames_, error))
+    else if (!ReadJsonStrings(document, "mainPersonName", database->mainPersonNames_, error))
         report(sequenceFile + ": " + error);
     return database;
 }

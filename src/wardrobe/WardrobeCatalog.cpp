@@ -3,39 +3,14 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <type_traits>
 
+#include "platform/engine/JsonFields.h"
 #include "platform/engine/Log.h"
 
 using Json = nlohmann::json;
 namespace fs = std::filesystem;
 
 namespace {
-template <class T>
-bool Read(const Json& document, const char* key, T& out, std::string& error) {
-    if (!document.contains(key)) return true;
-    const Json& value = document[key];
-    bool fits = false;
-    if constexpr (std::is_same_v<T, bool>) fits = value.is_boolean();
-    else if constexpr (std::is_same_v<T, int>) fits = value.is_number_integer();
-    else fits = value.is_string();
-    if (!fits) return (error = std::string(key) + ": wrong type", false);
-    out = value.get<T>();
-    return true;
-}
-
-bool ReadNames(const Json& document, const char* key, std::vector<std::string>& out, std::string& error) {
-    if (!document.contains(key)) return true;
-    const Json& list = document[key];
-    if (!list.is_array()) return (error = std::string(key) + ": expected a list of strings", false);
-    out.clear();
-    for (const Json& entry : list) {
-        if (!entry.is_string()) return (error = std::string(key) + ": expected a list of strings", false);
-        out.push_back(entry.get<std::string>());
-    }
-    return true;
-}
-
 std::string ReadText(const fs::path& file) {
     std::ifstream stream(file);
     std::ostringstream text;
@@ -47,14 +22,14 @@ std::string ReadText(const fs::path& file) {
 bool WardrobeCatalog::Parse(const std::string& text, DressData& out, std::string& error) {
     Json document = Json::parse(text, nullptr, false);
     if (document.is_discarded() || !document.is_object()) return (error = "not a JSON object", false);
-    return Read(document, "asset", out.asset, error) && Read(document, "dressTemplate", out.dressTemplate, error) &&
-           Read(document, "dressSprite", out.dressSprite, error) && Read(document, "price", out.price, error) &&
-           Read(document, "isAdsReward", out.isAdsReward, error) &&
-           Read(document, "isLevelCompleteReward", out.isLevelCompleteReward, error) &&
-           Read(document, "needLevel", out.needLevel, error) && Read(document, "isGift", out.isGift, error) &&
-           Read(document, "giftDressSprite", out.giftDressSprite, error) &&
-           Read(document, "giftNum", out.giftNum, error) && Read(document, "giftWeekNum", out.giftWeekNum, error) &&
-           ReadNames(document, "names", out.names, error);
+    return ReadJsonField(document, "asset", out.asset, error) && ReadJsonField(document, "dressTemplate", out.dressTemplate, error) &&
+           ReadJsonField(document, "dressSprite", out.dressSprite, error) && ReadJsonField(document, "price", out.price, error) &&
+           ReadJsonField(document, "isAdsReward", out.isAdsReward, error) &&
+           ReadJsonField(document, "isLevelCompleteReward", out.isLevelCompleteReward, error) &&
+           ReadJsonField(document, "needLevel", out.needLevel, error) && ReadJsonField(document, "isGift", out.isGift, error) &&
+           ReadJsonField(document, "giftDressSprite", out.giftDressSprite, error) &&
+           ReadJsonField(document, "giftNum", out.giftNum, error) && ReadJsonField(document, "giftWeekNum", out.giftWeekNum, error) &&
+           ReadJsonStrings(document, "names", out.names, error);
 }
 
 std::unique_ptr<WardrobeCatalog> WardrobeCatalog::Load(const fs::path& contentDirectory) {
@@ -91,7 +66,7 @@ void WardrobeCatalog::ReadLists(const fs::path& file) {
     auto list = [&](const char* key, std::vector<const DressData*>& out) {
         std::vector<std::string> names;
         std::string error;
-        if (!ReadNames(document, key, names, error)) return loadErrors_.push_back(std::string(kListsFile) + ": " + error);
+        if (!ReadJsonStrings(document, key, names, error)) return loadErrors_.push_back(std::string(kListsFile) + ": " + error);
         for (const std::string& name : names) {
             if (const DressData* item = Find(name))
                 out.push_back(item);
