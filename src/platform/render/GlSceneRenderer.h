@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -69,6 +70,8 @@ private:
         GlStaticBatch* batch;
     };
     bool Programs();
+    // Compiled when first needed; null when it does not build.
+    GlProgram* MeshProgram(bool textured, bool glossy);
     void DrawSky(const Engine& engine, const Camera& camera, glm::ivec2 frameSize);
     // merge: still opaque meshes go through the merged buffer.
     void DrawMeshes(const std::vector<Item>& items, const Camera& camera, const Lighting& lighting, bool merge);
@@ -93,7 +96,12 @@ private:
     GlMeshCache& meshes_;
     GlTextureCache& textures_;
     GlParticleBatch& particles_;
-    std::unique_ptr<GlProgram> meshProgram_;
+    struct MeshVariant {
+        std::unique_ptr<GlProgram> program;
+        bool tried = false;
+    };
+    // By texture and per-pixel highlight.
+    std::array<MeshVariant, 4> meshPrograms_;
     std::unique_ptr<GlProgram> skyProgram_;
     std::unique_ptr<GlProgram> shadowProgram_;
     bool programsTried_ = false;
