@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -20,6 +21,7 @@
 #include "platform/scene3d/Sky.h"
 #include "platform/scene3d/ViewVolume.h"
 #include "platform/engine/StateHash.h"
+#include "platform/widgets/UiRect.h"
 
 namespace {
 // The light is worked out per vertex (shapes are tessellated to about a
@@ -700,7 +702,26 @@ void GlSceneRenderer::DrawShadows(const std::vector<Item>& items, const Camera& 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
 }
 
-void GlSceneRenderer::DrawScene(const Engine& engine, const Camera& camera, glm::ivec2 frameSize) {
+void GlSceneRenderer::MaskCovered(const std::vector<Rect>& covered, glm::ivec2 frameSize) {
+    // The nearest depth there: every mesh and the sky fail the depth test
+    // before they are shaded.
+    glEnable(GL_SCISSOR_TEST);
+    glClearDepthf(0.0f);
+    for (const Rect& area : covered) {
+        int left = std::max(0, static_cast<int>(std::ceil(area.x)));
+        int top = std::max(0, static_cast<int>(std::ceil(area.y)));
+        int right = std::min(frameSize.x, static_cast<int>(std::floor(area.x + area.width)));
+        int bottom = std::min(frameSize.y, static_cast<int>(std::floor(area.y + area.height)));
+        if (right <= left || bottom <= top) continue;
+        glScissor(left, frameSize.y - bottom, right - left, bottom - top);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glClearDepthf(1.0f);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlSceneRenderer::DrawScene(const Engine& engine, const Camera& camera, glm::ivec2 frameSize,
+                                const std::vector<Rect>& covered) {
     stats_ = Stats();
     Lighting lighting = LightingOf(engine);
     const Sky* sky = SkyOf(engine, camera);
@@ -713,6 +734,7 @@ void GlSceneRenderer::DrawScene(const Engine& engine, const Camera& camera, glm:
     glm::vec4 clear = sky ? sky->bottomColor : camera.clearColor;
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    MaskCovered(covered, frameSize);
     if (!Programs()) return;
     std::vector<Item> items = Gather(engine, false);
     stats_.meshes = static_cast<int>(items.size());

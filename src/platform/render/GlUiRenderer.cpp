@@ -55,7 +55,7 @@ float roundedBox(vec2 p, vec2 halfSize, float radius) {
 void main() {
     vec2 halfSize = uRect.zw * 0.5;
     vec2 p = vPosition - (uRect.xy + halfSize);
-#if MODE == 2
+#if MODE == 2 || MODE == 4
     float cover = 1.0;
 #else
     float d = roundedBox(p, halfSize, min(uRadius, min(halfSize.x, halfSize.y)));
@@ -90,6 +90,9 @@ constexpr float kShadowBlur = 20.0f;
 constexpr float kShadowMinSide = 60.0f;
 constexpr float kInputPadding = 28.0f;
 constexpr double kCaretBlink = 0.53;
+// An opaque panel wider and taller than this (frame pixels) draws its middle
+// as a plain rectangle without blending and only its rim by distance.
+constexpr float kSolidMiddleMinSide = 48.0f;
 
 glm::vec4 WithAlpha(glm::vec4 color, float alpha) { return {glm::vec3(color), color.a * alpha}; }
 }  // namespace
@@ -143,6 +146,33 @@ Rect GlUiRenderer::QuadOf(const Shape& shape) {
 
 void GlUiRenderer::DrawShape(const Shape& shape) { DrawShapeIn(shape, QuadOf(shape)); }
 
+std::optional<Rect> GlUiRenderer::SolidMiddle(const Shape& shape) {
+    if (shape.mode != 0 || shape.radial >= 0.0f || shape.color.a < 0.999f) return std::nullopt;
+    // Clear of the rounded corners and of the smoothed edge.
+    float inset = std::ceil(std::min(shape.radius, std::min(shape.rect.width, shape.rect.height) * 0.5f) + 1.0f);
+    Rect middle{shape.rect.x + inset, shape.rect.y + inset, shape.rect.width - 2 * inset, shape.rect.height - 2 * inset};
+    if (middle.width < kSolidMiddleMinSide || middle.height < kSolidMiddleMinSide) return std::nullopt;
+    return middle;
+}
+
+void GlUiRenderer::DrawOpaqueShape(const Shape& shape) {
+    std::optional<Rect> middle = SolidMiddle(shape);
+    if (!middle) return DrawShape(shape);
+    // What blending gives for an opaque colour, without reading the frame:
+    // software GL also drops whatever was drawn before on the tiles it covers.
+    Shape solid = shape;
+    solid.mode = kSolidMode;
+    glDisable(GL_BLEND);
+    DrawShapeIn(solid, *middle);
+    glEnable(GL_BLEND);
+    Rect quad = QuadOf(shape);
+    float bottom = middle->y + middle->height, right = middle->x + middle->width;
+    DrawShapeIn(shape, {quad.x, quad.y, quad.width, middle->y - quad.y});
+    DrawShapeIn(shape, {quad.x, bottom, quad.width, quad.y + quad.height - bottom});
+    DrawShapeIn(shape, {quad.x, middle->y, middle->x - quad.x, middle->height});
+    DrawShapeIn(shape, {right, middle->y, quad.x + quad.width - right, middle->height});
+}
+
 void GlUiRenderer::DrawShapeIn(const Shape& shape, const Rect& quad) {
     if (shape.rect.width <= 0.0f || shape.rect.height <= 0.0f || shape.color.a <= 0.0f) return;
     if (quad.width <= 0.0f || quad.height <= 0.0f) return;
@@ -192,9 +222,8 @@ void GlUiRenderer::DrawShadow(const Rect& rect, float radius, float alpha, const
     DrawShapeIn(shadow, {hidden.x + hidden.width, hidden.y, right - hidden.x - hidden.width, hidden.height});
 }
 
-void GlUiRenderer::DrawImage(const UiDrawItem& item, const Frame& frame) {
+bool GlUiRenderer::ImageShape(const UiDrawItem& item, const Frame& frame, Shape& shape) {
     const auto& image = *static_cast<const Image*>(item.component);
-    Shape shape;
     shape.rect = ToPixels(item.rect, frame.scale);
     shape.radius = image.cornerRadius * frame.scale * std::min(item.scale.x, item.scale.y);
     shape.color = WithAlpha(image.color, item.alpha);
@@ -214,19 +243,37 @@ void GlUiRenderer::DrawImage(const UiDrawItem& item, const Frame& frame) {
             break;
         case ImageFill::Radial: shape.radial = fill; break;
     }
-    if (image.fill != ImageFill::None && fill <= 0.0f) return;
+    if (image.fill != ImageFill::None && fill <= 0.0f) return false;
     if (!image.sprite.empty()) {
         if (const GlTextureCache::Texture* texture = textures_.Sprite(image.sprite)) {
             shape.mode = 1;
             shape.texture = texture->id;
         }
     }
+    return true;
+}
+
+std::vector<Rect> GlUiRenderer::CoveredAreas(const UiDrawList& list, const Frame& frame) {
+    std::vector<Rect> covered;
+    for (const UiDrawItem& item : list.items()) {
+        if (item.kind != UiItemKind::Image || item.alpha <= 0.0f) continue;
+        Shape shape;
+        if (!ImageShape(item, frame, shape)) continue;
+        if (std::optional<Rect> middle = SolidMiddle(shape)) covered.push_back(*middle);
+    }
+    return covered;
+}
+
+void GlUiRenderer::DrawImage(const UiDrawItem& item, const Frame& frame) {
+    const auto& image = *static_cast<const Image*>(item.component);
+    Shape shape;
+    if (!ImageShape(item, frame, shape)) return;
     // Rounded, solid panels and buttons float a little above what is behind.
     bool panel = shape.mode == 0 && image.cornerRadius > 0.0f && image.fill == ImageFill::None &&
                  shape.color.a >= 0.5f && std::min(item.rect.width, item.rect.height) >= kShadowMinSide &&
                  item.rect.width < UiRect::kCanvasWidth * 0.95f;
     if (panel) DrawShadow(shape.rect, shape.radius, item.alpha * image.color.a, frame, shape.color.a >= 0.999f);
-    DrawShape(shape);
+    DrawOpaqueShape(shape);
 }
 
 float GlUiRenderer::DrawTexture(const GlTextCache::Entry& entry, glm::vec2 at, glm::vec2 scale, glm::vec4 color,

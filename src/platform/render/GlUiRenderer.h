@@ -2,7 +2,9 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 #include <glm/glm.hpp>
 
 #include "platform/render/GlProgram.h"
@@ -30,13 +32,16 @@ public:
     ~GlUiRenderer();
     bool Init();
     void Draw(const UiDrawList& list, const Frame& frame);
+    // Where the list's opaque shapes hide everything below them (frame
+    // pixels, top row first): the scene need not be shaded there.
+    std::vector<Rect> CoveredAreas(const UiDrawList& list, const Frame& frame);
 
 private:
     struct Shape {
         Rect rect;                 // frame pixels
         float radius = 0.0f;
         glm::vec4 color{1.0f};
-        int mode = 0;              // 0 shape, 1 sprite, 2 text coverage, 3 shadow
+        int mode = 0;              // 0 shape, 1 sprite, 2 text coverage, 3 shadow, 4 solid rectangle
         unsigned int texture = 0;
         glm::vec4 uv{0.0f, 0.0f, 1.0f, 1.0f};
         float radial = -1.0f;      // radial fill amount, or below 0 for none
@@ -51,10 +56,16 @@ private:
     };
 
     void DrawShape(const Shape& shape);
+    // A shape that may be opaque: its middle, if it is, without blending.
+    void DrawOpaqueShape(const Shape& shape);
+    // The middle of an opaque shape that it covers wholly, if it is large enough to draw apart.
+    static std::optional<Rect> SolidMiddle(const Shape& shape);
     // Only the part of the shape inside quad (frame pixels).
     void DrawShapeIn(const Shape& shape, const Rect& quad);
     // coveredAbove: an opaque shape of the same rectangle goes on top.
     void DrawShadow(const Rect& rect, float radius, float alpha, const Frame& frame, bool coveredAbove);
+    // The shape an image draws; false when it draws nothing.
+    bool ImageShape(const UiDrawItem& item, const Frame& frame, Shape& shape);
     void DrawImage(const UiDrawItem& item, const Frame& frame);
     void DrawLabel(const UiDrawItem& item, const Frame& frame);
     void DrawTextInput(const UiDrawItem& item, const Frame& frame);
@@ -71,8 +82,9 @@ private:
     GlTextureCache& textures_;
     GlTextCache& texts_;
     GlParticleBatch& particles_;
-    // Shape kinds: 0 shape, 1 sprite, 2 text coverage, 3 shadow.
-    static constexpr int kModes = 4;
+    // Shape kinds: 0 shape, 1 sprite, 2 text coverage, 3 shadow, 4 solid rectangle.
+    static constexpr int kSolidMode = 4;
+    static constexpr int kModes = 5;
     struct Variant {
         std::unique_ptr<GlProgram> program;
         bool tried = false;
