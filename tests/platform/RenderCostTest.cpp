@@ -154,6 +154,34 @@ TEST_F(RenderCostTest, StillMeshesMergeWithoutChangingThePicture) {
     EXPECT_LE(Stats().drawCalls, 6);
 }
 
+TEST_F(RenderCostTest, OpaquePanelsHideTheSceneWithoutChangingThePicture) {
+    for (int i = 0; i < 6; ++i) {
+        MeshRenderer& ball = Shape("Ball", MeshPrimitive::Sphere, {-1.5f + 0.6f * i, -0.8f + 0.4f * i, 0});
+        ball.color = {0.9f, 0.3f + 0.1f * i, 0.2f, 1.0f};
+        ball.shininess = i % 2 ? 0.9f : 0.15f;
+    }
+    Shape("Wall", MeshPrimitive::Cube, {0, 0, 2}).sceneObject().transform().localScale = {8, 8, 0.2f};
+    // One panel in the middle, one hanging off the frame's right edge.
+    std::vector<Image*> panels;
+    for (Rect rect : {Rect{120, 500, 840, 700}, Rect{760, 80, 500, 300}}) {
+        auto* panel = world().Widget("Panel", rect).AddComponent<Image>();
+        panel->cornerRadius = 60;
+        panel->color = {0.99f, 0.95f, 0.9f, 1.0f};
+        panels.push_back(panel);
+    }
+    world().Frames(1);
+    glm::ivec2 size;
+    std::vector<std::uint8_t> opaque = renderer().ReadPixels(size);
+    // A hair short of opaque: drawn as any blended shape over the whole scene.
+    for (Image* panel : panels) panel->color.a = 0.996f;
+    world().Frames(1);
+    std::vector<std::uint8_t> blended = renderer().ReadPixels(size);
+    ASSERT_EQ(opaque.size(), blended.size());
+    int differ = 0;
+    for (std::size_t i = 0; i < opaque.size(); ++i) differ += std::abs(opaque[i] - blended[i]) > 3;
+    EXPECT_EQ(differ, 0) << "the scene is left out only where the panels hide it";
+}
+
 TEST_F(RenderCostTest, SmallSpritesDrawFromTheirMipmaps) {
     // Drawn at a twentieth of its size, a sprite samples its smallest levels.
     auto* icon = world().Widget("Heart", {500, 900, 24, 24}).AddComponent<Image>();
