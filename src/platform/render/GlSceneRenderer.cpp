@@ -157,36 +157,45 @@ precision mediump float;
 void main() {}
 )";
 
+// The sky's colour is worked out on a grid of cells across the screen and
+// blended between them: it changes slowly, and the pixels only add dither.
 const char* kSkyVertex = R"(#version 300 es
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uTop;
+uniform vec3 uBottom;
+uniform vec2 uCells;
+out vec3 vColor;
 void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    // Two triangles per cell, six vertices each.
+    int cell = gl_VertexID / 6, corner = gl_VertexID % 6;
+    vec2 at = vec2(float(cell % int(uCells.x)), float(cell / int(uCells.x)));
+    at += vec2(corner == 1 || corner == 2 || corner == 4 ? 1.0 : 0.0, corner >= 2 && corner != 3 ? 1.0 : 0.0);
+    vec2 ndc = at / uCells * 2.0 - 1.0;
+    vec4 far = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
+    vec3 ray = far.xyz / far.w - uCameraPosition;
+    float up = ray.y * inversesqrt(dot(ray, ray));
+    // A glow at the horizon.
+    vColor = mix(uBottom, uTop, smoothstep(-0.2, 0.7, up)) + vec3(0.05, 0.035, 0.02) * exp(-abs(up) * 9.0);
     // On the far plane: drawn after the opaque meshes, only where none is.
-    gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
+    gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
 const char* kSkyFragment = R"(#version 300 es
 precision highp float;
-uniform mat4 uInverseViewProjection;
-uniform vec2 uViewport;
-uniform vec3 uCameraPosition;
-uniform vec3 uTop;
-uniform vec3 uBottom;
+in vec3 vColor;
 out vec4 outColor;
 void main() {
-    vec2 ndc = gl_FragCoord.xy / uViewport * 2.0 - 1.0;
-    vec4 far = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
-    vec3 direction = normalize(far.xyz / far.w - uCameraPosition);
-    float t = smoothstep(-0.2, 0.7, direction.y);
-    vec3 color = mix(uBottom, uTop, t);
-    // A glow at the horizon, and dither against banding.
-    color += vec3(0.05, 0.035, 0.02) * exp(-abs(direction.y) * 9.0);
-    float noise = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453);
-    outColor = vec4(color + (noise - 0.5) / 255.0, 1.0);
+    // Dither against banding, from a cheap hash of the pixel.
+    float noise = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+    outColor = vec4(vColor + (noise - 0.5) / 255.0, 1.0);
 }
 )";
 
 constexpr float kFogStart = 30.0f, kFogEnd = 150.0f;
+// The sky's grid: the glow at the horizon is the narrowest thing it draws.
+constexpr int kSkyColumns = 4, kSkyRows = 32;
 constexpr int kShadowSize = 1024;
 // The shadowed region: a ball of this radius this far ahead of the camera.
 constexpr float kShadowRadius = 9.0f, kShadowAhead = 6.0f;
@@ -336,7 +345,7 @@ GlSceneRenderer::Lighting GlSceneRenderer::LightingOf(const Engine& engine) cons
     return lighting;
 }
 
-void GlSceneRenderer::DrawSky(const Engine& engine, const Camera& camera, glm::ivec2 frameSize) {
+void GlSceneRenderer::DrawSky(const Engine& engine, const Camera& camera) {
     const Sky* sky = SkyOf(engine, camera);
     if (!sky) return;
     glEnable(GL_DEPTH_TEST);
@@ -346,12 +355,12 @@ void GlSceneRenderer::DrawSky(const Engine& engine, const Camera& camera, glm::i
     glDisable(GL_CULL_FACE);
     skyProgram_->Use();
     skyProgram_->Set("uInverseViewProjection", glm::inverse(camera.ProjectionMatrix() * camera.ViewMatrix()));
-    skyProgram_->Set("uViewport", glm::vec2(frameSize));
     skyProgram_->Set("uCameraPosition", camera.sceneObject().transform().Position());
     skyProgram_->Set("uTop", glm::vec3(sky->topColor));
     skyProgram_->Set("uBottom", glm::vec3(sky->bottomColor));
+    skyProgram_->Set("uCells", glm::vec2(kSkyColumns, kSkyRows));
     glBindVertexArray(emptyVertexArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
 }
@@ -745,7 +754,7 @@ void GlSceneRenderer::DrawScene(const Engine& engine, const Camera& camera, glm:
     std::vector<Item> opaque, blended;
     for (Item& item : visible) (item.mesh->color.a < 0.999f ? blended : opaque).push_back(item);
     DrawMeshes(opaque, camera, lighting, true);
-    DrawSky(engine, camera, frameSize);
+    DrawSky(engine, camera);
     DrawMeshes(blended, camera, lighting, false);
     EndFrame();
 

@@ -75,7 +75,7 @@ private:
     bool Programs();
     // Compiled when first needed; null when it does not build.
     GlProgram* MeshProgram(bool textured, bool glossy);
-    void DrawSky(const Engine& engine, const Camera& camera, glm::ivec2 frameSize);
+    void DrawSky(const Engine& engine, const Camera& camera);
     // Keeps the covered areas from being shaded.
     static void MaskCovered(const std::vector<Rect>& covered, glm::ivec2 frameSize);
     // merge: still opaque meshes go through the merged buffer.
