@@ -90,9 +90,11 @@ constexpr float kShadowBlur = 20.0f;
 constexpr float kShadowMinSide = 60.0f;
 constexpr float kInputPadding = 28.0f;
 constexpr double kCaretBlink = 0.53;
-// An opaque panel wider and taller than this (frame pixels) draws its middle
-// as a plain rectangle without blending and only its rim by distance.
-constexpr float kSolidMiddleMinSide = 48.0f;
+// An opaque shape whose covered middle is at least this large (frame
+// pixels) draws it as a plain rectangle without blending, and only the rest
+// by distance.
+constexpr float kSolidMinSide = 16.0f;
+constexpr float kSolidMinArea = 64.0f * 64.0f;
 
 glm::vec4 WithAlpha(glm::vec4 color, float alpha) { return {glm::vec3(color), color.a * alpha}; }
 }  // namespace
@@ -146,13 +148,30 @@ Rect GlUiRenderer::QuadOf(const Shape& shape) {
 
 void GlUiRenderer::DrawShape(const Shape& shape) { DrawShapeIn(shape, QuadOf(shape)); }
 
+Rect GlUiRenderer::CoveredBand(const Rect& rect, float radius) {
+    // Between the rounded corners, a pixel clear of the smoothed edge: the
+    // wider of the band across and the band down.
+    float inset = std::ceil(std::min(radius, std::min(rect.width, rect.height) * 0.5f) + 1.0f);
+    Rect across{rect.x + inset, rect.y + 1.0f, rect.width - 2 * inset, rect.height - 2.0f};
+    Rect down{rect.x + 1.0f, rect.y + inset, rect.width - 2.0f, rect.height - 2 * inset};
+    auto area = [](const Rect& r) { return r.width > 0.0f && r.height > 0.0f ? r.width * r.height : 0.0f; };
+    return area(across) >= area(down) ? across : down;
+}
+
 std::optional<Rect> GlUiRenderer::SolidMiddle(const Shape& shape) {
     if (shape.mode != 0 || shape.radial >= 0.0f || shape.color.a < 0.999f) return std::nullopt;
-    // Clear of the rounded corners and of the smoothed edge.
-    float inset = std::ceil(std::min(shape.radius, std::min(shape.rect.width, shape.rect.height) * 0.5f) + 1.0f);
-    Rect middle{shape.rect.x + inset, shape.rect.y + inset, shape.rect.width - 2 * inset, shape.rect.height - 2 * inset};
-    if (middle.width < kSolidMiddleMinSide || middle.height < kSolidMiddleMinSide) return std::nullopt;
+    Rect middle = CoveredBand(shape.rect, shape.radius);
+    if (middle.width < kSolidMinSide || middle.height < kSolidMinSide || middle.width * middle.height < kSolidMinArea)
+        return std::nullopt;
     return middle;
+}
+
+void GlUiRenderer::DrawAround(const Shape& shape, const Rect& quad, const Rect& middle) {
+    float bottom = middle.y + middle.height, right = middle.x + middle.width;
+    DrawShapeIn(shape, {quad.x, quad.y, quad.width, middle.y - quad.y});
+    DrawShapeIn(shape, {quad.x, bottom, quad.width, quad.y + quad.height - bottom});
+    DrawShapeIn(shape, {quad.x, middle.y, middle.x - quad.x, middle.height});
+    DrawShapeIn(shape, {right, middle.y, quad.x + quad.width - right, middle.height});
 }
 
 void GlUiRenderer::DrawOpaqueShape(const Shape& shape) {
@@ -165,12 +184,7 @@ void GlUiRenderer::DrawOpaqueShape(const Shape& shape) {
     glDisable(GL_BLEND);
     DrawShapeIn(solid, *middle);
     glEnable(GL_BLEND);
-    Rect quad = QuadOf(shape);
-    float bottom = middle->y + middle->height, right = middle->x + middle->width;
-    DrawShapeIn(shape, {quad.x, quad.y, quad.width, middle->y - quad.y});
-    DrawShapeIn(shape, {quad.x, bottom, quad.width, quad.y + quad.height - bottom});
-    DrawShapeIn(shape, {quad.x, middle->y, middle->x - quad.x, middle->height});
-    DrawShapeIn(shape, {right, middle->y, quad.x + quad.width - right, middle->height});
+    DrawAround(shape, QuadOf(shape), *middle);
 }
 
 void GlUiRenderer::DrawShapeIn(const Shape& shape, const Rect& quad) {
@@ -207,19 +221,14 @@ void GlUiRenderer::DrawShadow(const Rect& rect, float radius, float alpha, const
     shadow.softness = kShadowBlur * frame.scale * 0.5f;
     shadow.color = WithAlpha(Palette::shadow, alpha);
     Rect quad = QuadOf(shadow);
-    // Under an opaque shape only the rim of the shadow shows: the middle,
-    // clear of the rounded corners, is left out.
-    float inset = std::max(radius, 1.0f) + 1.0f;
-    Rect hidden{rect.x + inset, rect.y + inset, rect.width - 2 * inset, rect.height - 2 * inset};
+    // Under an opaque shape only the rim of the shadow shows: what the shape
+    // covers is left out.
+    Rect hidden = CoveredBand(rect, radius);
     float hiddenBottom = std::min(hidden.y + hidden.height, quad.y + quad.height);
     hidden.y = std::max(hidden.y, quad.y);
     hidden.height = hiddenBottom - hidden.y;
     if (!coveredAbove || hidden.width <= 0.0f || hidden.height <= 0.0f) return DrawShapeIn(shadow, quad);
-    float bottom = quad.y + quad.height, right = quad.x + quad.width;
-    DrawShapeIn(shadow, {quad.x, quad.y, quad.width, hidden.y - quad.y});
-    DrawShapeIn(shadow, {quad.x, hidden.y + hidden.height, quad.width, bottom - hidden.y - hidden.height});
-    DrawShapeIn(shadow, {quad.x, hidden.y, hidden.x - quad.x, hidden.height});
-    DrawShapeIn(shadow, {hidden.x + hidden.width, hidden.y, right - hidden.x - hidden.width, hidden.height});
+    DrawAround(shadow, quad, hidden);
 }
 
 bool GlUiRenderer::ImageShape(const UiDrawItem& item, const Frame& frame, Shape& shape) {

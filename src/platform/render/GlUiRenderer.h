@@ -60,6 +60,10 @@ private:
     void DrawOpaqueShape(const Shape& shape);
     // The middle of an opaque shape that it covers wholly, if it is large enough to draw apart.
     static std::optional<Rect> SolidMiddle(const Shape& shape);
+    // The largest band a rounded rectangle covers wholly (may be empty).
+    static Rect CoveredBand(const Rect& rect, float radius);
+    // The shape in quad, except in middle (which lies inside it).
+    void DrawAround(const Shape& shape, const Rect& quad, const Rect& middle);
     // Only the part of the shape inside quad (frame pixels).
     void DrawShapeIn(const Shape& shape, const Rect& quad);
     // coveredAbove: an opaque shape of the same rectangle goes on top.
