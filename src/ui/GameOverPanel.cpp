@@ -39,13 +39,15 @@ void GameOverPanel::BuildLayout() {
     causeIcon = &UiFactory::Icon(panel, "BrokenHeartIcon", {460, top + 60, 160, 160}, "heart", Palette::coral);
     UiFactory::Label(panel, "TitleText", {120, top + 240, 840, 100}, "FAIL", UiFactory::kTitleSize, Palette::plum, true);
     causeText = &UiFactory::Label(panel, "CauseText", {100, top + 345, 880, 135}, "", 40, Palette::plumSoft, true);
-    restartLevelButton = &UiFactory::MakeButton(panel, "RestartLevelButton", {140, top + 510, 800, 150}, ButtonStyle::Reward);
+    restartLevelButton =
+        &UiFactory::MakeButton(panel, "RestartLevelButton", {140, top + 510, 800, 150}, ButtonStyle::Reward);
     UiFactory::Icon(restartLevelButton->sceneObject(), "VideoIcon", {40, 30, 90, 90}, "video", Palette::plum);
     UiFactory::Caption(panel, *restartLevelButton, "REVIVE", ButtonStyle::Reward, 110);
     skipLevelButton = &UiFactory::MakeButton(panel, "SkipLevelButton", {140, top + 690, 800, 150}, ButtonStyle::Reward);
     UiFactory::Icon(skipLevelButton->sceneObject(), "VideoIcon", {40, 30, 90, 90}, "video", Palette::plum);
     UiFactory::Caption(panel, *skipLevelButton, "SKIP LEVEL", ButtonStyle::Reward, 110);
-    restartWeekButton = &UiFactory::MakeButton(panel, "RestartWeekButton", {140, top + 870, 800, 150}, ButtonStyle::Quiet);
+    restartWeekButton =
+        &UiFactory::MakeButton(panel, "RestartWeekButton", {140, top + 870, 800, 150}, ButtonStyle::Quiet);
     UiFactory::Icon(restartWeekButton->sceneObject(), "RestartIcon", {40, 30, 90, 90}, "restart", Palette::plum);
     UiFactory::Caption(panel, *restartWeekButton, "RESTART WEEK", ButtonStyle::Quiet, 110);
 }

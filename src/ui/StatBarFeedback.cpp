@@ -20,7 +20,11 @@ std::string StatBarFeedback::DeltaText(int change) {
 void StatBarFeedback::Play(int change) {
     if (!glow || !deltaChip || !deltaText) return;
     if (change == 0) {
+        // A new answer's news replaces the old: a bar it leaves shows nothing.
         lastDelta_.clear();
+        glowLeft_ = floatLeft_ = 0.0f;
+        glow->SetEnabled(false);
+        Hide();
         return;
     }
     UiRect* rect = deltaChip->sceneObject().GetComponent<UiRect>();

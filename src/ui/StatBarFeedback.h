@@ -27,7 +27,7 @@ public:
     Image* deltaChip = nullptr;    // the floating chip
     TextLabel* deltaText = nullptr;
 
-    // Starts both for a change of the bar; a change of 0 shows nothing and clears the last text.
+    // Starts both for a change of the bar; a change of 0 ends what shows and clears the last text.
     void Play(int change);
     static std::string DeltaText(int change);
 

@@ -79,7 +79,9 @@ public:
     void ShowToast(const std::string& text);
     std::string toastText() const;
     bool toastShowing() const;
-    // The coin counter over every window while a money reward lands in it.
+    // The coin counter over every window while a money reward lands in it: at
+    // least this long, and until the coin bursts have flown in.
+    static constexpr double kCoinsOnTopSeconds = 1.0;
     void KeepCoinsOnTop();
     bool coinsOnTop() const { return coinsHomeIndex_ >= 0; }
     // The fade between days: its cover now (0 idle, 1 full) and how many have run.
@@ -142,8 +144,6 @@ private:
         Animator* animator;
         StatBarFeedback* feedback;
     };
-    // The coin counter stays on top at least this long, and until the coins have flown in.
-    static constexpr double kCoinsOnTopSeconds = 1.0;
     void LowerCoinsWhenLanded();
     const StatBarFeedback* Feedback(int bar) const;
     void LogName(const std::string& name) const;

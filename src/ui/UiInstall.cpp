@@ -15,6 +15,8 @@
 using Json = nlohmann::json;
 
 namespace {
+double Hundredths(float value) { return std::round(static_cast<double>(value) * 100.0) / 100.0; }
+
 // What the player reads at a glance: the bars' latest changes and glows, the
 // note, the coin counter, the fade between days and the bonus bar.
 Json GlanceState(const UIManager& hud) {
@@ -28,7 +30,7 @@ Json GlanceState(const UIManager& hud) {
             {"barGlows", glows},
             {"toast", {{"text", hud.toastText()}, {"showing", hud.toastShowing()}}},
             {"coinsOnTop", hud.coinsOnTop()},
-            {"dayFade", {{"alpha", std::round(static_cast<double>(hud.dayFadeAlpha()) * 100.0) / 100.0}, {"count", hud.dayFadeCount()}}},
+            {"dayFade", {{"alpha", Hundredths(hud.dayFadeAlpha())}, {"count", hud.dayFadeCount()}}},
             {"bonusMarkers", {{"count", hud.bonusMarkerCount()}, {"lit", hud.bonusMarkersLit()}}}};
 }
 
