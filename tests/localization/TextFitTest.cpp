@@ -28,7 +28,11 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/TextLabel.h"
 #include "platform/widgets/UiRect.h"
+#include "home/DecorItemUI.h"
+#include "platform/engine/TemplateLibrary.h"
 #include "ui/PlayFixture.h"
+#include "ui/UiFactory.h"
+#include "wardrobe/SkinUI.h"
 
 namespace {
 using Json = nlohmann::json;
@@ -92,12 +96,15 @@ const SceneObject& WindowOf(const SceneObject& label) {
     return *current;
 }
 
-class TextFitTest : public ::testing::TestWithParam<int> {
+class TextFit : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!fonts_.Font(FontFamily::Latin, false, 24) || !fonts_.Font(FontFamily::Japanese, false, 24))
             GTEST_SKIP() << "the game's fonts are not installed (tools/install-deps.sh)";
-        language_ = GetParam();
+        Use(0);
+    }
+    void Use(int language) {
+        language_ = language;
         LocalizationDatabase::SetGlobalLanguageNum(language_);
         LocalizationDatabase::OnLanguageChange();
         ReadEntries();
@@ -105,6 +112,27 @@ protected:
     // Past the loading screen, into the game scene with the HUD and its windows.
     void EnterGame() {
         play_.Wait(kLoadingSeconds);
+        labels_ = std::make_unique<LabelIndex>(play_.app->engine());
+        drawOrder_.clear();
+    }
+    // The first object of the scenes at this path ("Parent/Name").
+    SceneObject& Named(const std::string& path) {
+        SceneObject* found = nullptr;
+        play_.app->engine().ForEachObject([&](SceneObject& object) {
+            if (!found && PathOf(object) == path) found = &object;
+        });
+        TENDRELL_ASSERT(found, "the game scene has no such object");
+        return *found;
+    }
+    // One cell of each shop, as the shops lay them out once their items are known.
+    void AddShopCells() {
+        SceneObject& grid = Named("SkinShopPanel/Cells");
+        UiFactory::Node(grid, "TextFitCell", {0, 0, ShopCell::kWidth, ShopCell::kHeight}).AddComponent<SkinUI>()->Build();
+        // A cell builds its widgets when it first becomes active: under the shop's nearest active ancestor.
+        SceneObject* shop = &Named("DecorShop/DecorContent");
+        while (!shop->activeInHierarchy() && shop->parent()) shop = shop->parent();
+        SceneObject* decor = play_.app->engine().templates().Instantiate("UI/DecorItemCell", shop);
+        ASSERT_TRUE(decor && decor->GetComponent<DecorItemUI>());
         labels_ = std::make_unique<LabelIndex>(play_.app->engine());
         drawOrder_.clear();
     }
@@ -220,6 +248,14 @@ protected:
     int checked_ = 0;
 };
 
+class TextFitTest : public TextFit, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        TextFit::SetUp();
+        if (!IsSkipped()) Use(GetParam());
+    }
+};
+
 // Every label as the scene shows it in this language: the static texts, the
 // language's name, and whatever the windows wrote when they were built.
 TEST_P(TextFitTest, EveryLabelOfTheScenesFitsInItsLanguage) {
@@ -232,6 +268,7 @@ TEST_P(TextFitTest, EveryLabelOfTheScenesFitsInItsLanguage) {
 // The texts the windows write into their labels when they open.
 TEST_P(TextFitTest, TextsTheWindowsWriteFitTheirLabels) {
     EnterGame();
+    AddShopCells();
     struct Filled {
         const char* entry;
         const char* label;
@@ -242,6 +279,13 @@ TEST_P(TextFitTest, TextsTheWindowsWriteFitTheirLabels) {
         {"ITSAGIRL", "BabyNamePanel/GenderText"},
         {"SPECIALGIFT", "GiftOfferPanel/InfoText"},
         {"UNLOCKSPECIALSCENE", "SpecialLevelOfferPanel/InfoText"},
+        {"CLASSIC", "StyleText"},
+        {"BOHEMIAN", "StyleText"},
+        {"MODERN", "StyleText"},
+        {"CLASSICLEVEL", "StyleInfoText"},
+        {"BOHEMIANLEVEL", "StyleInfoText"},
+        {"MODERNLEVEL", "StyleInfoText"},
+        {"SELECT", "SelectText"},
     };
     for (const Filled& text : filled) CheckIn(text.label, text.entry, Replace(entries_[text.entry], "@", kWideNumber));
     // The titles of the bonus chains, as the special offer names them.
@@ -249,6 +293,15 @@ TEST_P(TextFitTest, TextsTheWindowsWriteFitTheirLabels) {
                               "CONFRONTTHEM", "FLIRT", "PACKAGUN", "HELPCONRADFINDJIM", "INVESTIGATEHANS",
                               "LULLANOXSPECIAL"})
         CheckIn("SpecialLevelOfferPanel/LevelNameText", title, entries_[title]);
+    // The rooms, as the decoration shop titles them and the chooser names them.
+    for (const char* room : {"LIVINGROOM", "KITCHEN", "BEDROOM", "BATHROOM", "CARUPGRADE"}) {
+        CheckIn("DecorTitleText", room, entries_[room]);
+        CheckIn("LocationText", room, entries_[room]);
+    }
+    // The decoration items, each named on its cell.
+    for (const auto& [name, text] : entries_)
+        for (const char* room : {"Living_", "Kitchen_", "Bed_", "Bath_", "Car_"})
+            if (name.rfind(room, 0) == 0) CheckIn("DescriptionText", name, text);
     // The wardrobe's items, named under the stage.
     for (const auto& file : std::filesystem::directory_iterator(TestEngine::AssetsDirectory() / "wardrobe/items")) {
         Json item = ReadJson(file.path());
@@ -303,6 +356,39 @@ TEST_P(TextFitTest, StoryTextsFitTheTalkQuestionAndResultLabels) {
             const char* button = i == 2 ? "OptionRVButton/OptionRVButtonText" : "Option1Button/Option1ButtonText";
             CheckIn(button, at + ".newOptionTexts", text(options[i], "newOptionTexts"));
             for (const Field& field : option) CheckIn(field.label, at + "." + field.field, text(options[i], field.field));
+        }
+    }
+    Report();
+}
+
+// The loading screen's title words and the labels of the game's own second
+// mechanism, in its eight languages (shown with the fonts of the nearest of the nine).
+TEST_F(TextFit, TheLabelsOfTheEightLanguageMechanismFitInEachOfItsLanguages) {
+    const int fontLanguage[] = {0, 3, 5, 6, 0, 2, 7, 0};  // English, Chinese, ..., Portuguese
+    bool entered = false;
+    for (const char* file : {"texts/LanguageLocalizationLoading.json", "texts/LanguageLocalizationGame.json"}) {
+        Json document = ReadJson(TestEngine::AssetsDirectory() / file);
+        const Json& names = document.value("languages", Json::array());
+        // The loading screen is there before the game scene, the game's labels after it.
+        if (std::string(file).find("Game") != std::string::npos && !entered) {
+            EnterGame();
+            entered = true;
+        }
+        labels_ = std::make_unique<LabelIndex>(play_.app->engine());
+        for (const char* group : {"gameName", "autoclick"}) {
+            if (!document.contains(group) || !document[group].is_object()) continue;
+            for (const auto& [word, data] : document[group].items()) {
+                const Json& texts = data["languageData"].value("texts", Json::array());
+                for (const Json& target : data.value("textData", Json::array()))
+                    for (std::size_t i = 0; i < texts.size() && i < names.size(); ++i) {
+                        language_ = fontLanguage[std::min<std::size_t>(i, 7)];
+                        std::vector<TextLabel*> found = labels_->Find(target.value("label", ""));
+                        // The development autoclicker's labels are in no scene of the game.
+                        if (found.empty() && !entered) ADD_FAILURE() << "no label " << target.value("label", "");
+                        for (TextLabel* label : found)
+                            Check(names[i].get<std::string>() + " " + word, texts[i].get<std::string>(), *label);
+                    }
+            }
         }
     }
     Report();
