@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/GlParticleBatch.h"
+#include "platform/render/LabelText.h"
 #include "platform/render/GlTextureCache.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Palette.h"
@@ -257,27 +258,12 @@ void GlUiRenderer::DrawLabel(const UiDrawItem& item, const Frame& frame) {
     const auto& label = *static_cast<const TextLabel*>(item.component);
     if (label.text.empty()) return;
     Rect box = ToPixels(item.rect, frame.scale);
-    // Laid out at the rest size; motion only scales the finished texture.
-    TextLayout::Style style;
-    style.pixelSize = std::max(1, static_cast<int>(std::lround(label.fontSize * frame.scale)));
-    style.bold = label.bold;
-    style.alignment = label.alignment;
-    style.maxWidth = std::max(1, static_cast<int>(box.width / item.scale.x));
-    style.maxHeight = std::max(1, static_cast<int>(box.height / item.scale.y));
-    style.shrinkToFit = label.shrinkToFit;
-    style.languageIndex = frame.languageIndex;
+    TextLayout::Style style = LabelText::StyleOf(label, box, item.scale, frame.scale, frame.languageIndex);
     GlTextCache::Entry entry = texts_.Get(label.text, style);
     float width = entry.width * item.scale.x, height = entry.height * item.scale.y;
-    float x = label.alignment == TextAlignment::Left    ? box.x
-              : label.alignment == TextAlignment::Right ? box.x + box.width - width
-                                                        : box.x + (box.width - width) * 0.5f;
-    float y = box.y + (box.height - height) * 0.5f;
-    if (!entry.fits) {
-        // Too long even when shrunk: it stays inside its box.
-        y = std::max(y, box.y);
-        Clip(box, frame, true);
-    }
-    DrawTexture(entry, {x, y}, item.scale, label.color, LookOf(item));
+    glm::vec2 at = LabelText::Place(label, box, width, height, entry.fits);
+    if (!entry.fits) Clip(box, frame, true);
+    DrawTexture(entry, at, item.scale, label.color, LookOf(item));
     if (!entry.fits) Clip(box, frame, false);
 }
 
