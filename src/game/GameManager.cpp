@@ -215,6 +215,7 @@ void GameManager::NextLevel() {
         hud.ShowProgressBarPanel();
     }
     Levels().CreateLevel(data.currentLevel);
+    FeedbackCues::NextDay();
     if (TutorialsManager* tutorials = TutorialsManager::Find()) tutorials->StartLevel(Levels().m_currentIndex);
 }
 
