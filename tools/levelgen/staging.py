@@ -345,6 +345,24 @@ STAGING = {
 
 
 # ---------------------------------------------------------------------------
+# People who speak an answer's result without being in the day's talk (they
+# were asleep, away, or on the phone): they come in when that result shows.
+# Their figures wait hidden in the level at these places (same form as a cast
+# entry); the game shows the one who speaks the result.
+
+ENTRANCES = {
+    "LevelData_Day01": {"Henry": {"at": (0.55, 0.75, 200), "pose": {"armLiftL": 60.0, "armLiftR": 60.0}}},
+    "LevelData_Day55": {"Conrad": {"at": (-0.95, 0.85, 158), "pose": {"armOutL": 35.0, "armOutR": 35.0}}},
+    "LevelData_Day114": {"DrRose": {"at": (-0.95, -0.3, 150), "pose": {"armLiftR": 60.0}}},
+    "LevelData_Day116": {"Conrad": {"at": (0.85, 0.3, 210), "pose": {"armOutL": 35.0, "armOutR": 35.0}}},
+    "LevelData_Day124": {"Conrad": {"at": (-0.95, 0.95, 155), "pose": {"armLiftL": 70.0}}},
+    "LevelData_Day125": {"Shana": {"at": (-0.95, -0.35, 150), "pose": {"armLiftL": 80.0, "armLiftR": 80.0}}},
+    "LevelData_Day137": {"DrRose": {"at": (-0.95, 0.5, 160), "pose": {"armLiftR": 60.0}}},
+    "LevelData_Day139": {"Henry": {"at": (0.75, 0.6, 205), "pose": {"armOutL": 30.0}}},
+}
+
+
+# ---------------------------------------------------------------------------
 # Later days are staged in tools/levelgen/days/, one module per stretch of the
 # story, each with a DAYS dict of the same form, so that writers of different
 # weeks never edit the same file.
