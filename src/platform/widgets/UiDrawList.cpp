@@ -10,6 +10,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/PanelMotion.h"
 #include "platform/widgets/PanelMotionFlags.h"
+#include "platform/widgets/PointerEvents.h"
 #include "platform/scene3d/ParticleSystem.h"
 #include "platform/widgets/Slider.h"
 #include "platform/engine/StateHash.h"
@@ -132,8 +133,12 @@ UiHit UiDrawList::HitTest(glm::vec2 point) const {
             hit.toggle = object->GetComponent<Toggle>();
             hit.slider = object->GetComponent<Slider>();
             hit.input = object->GetComponent<TextInput>();
-            if (!hit.button && !hit.toggle && !hit.slider && !hit.input) continue;
-            if (hit.button && !hit.button->CanBeClicked()) return {};
+            hit.events = object->GetComponent<PointerEvents>();
+            if (!hit.button && !hit.toggle && !hit.slider && !hit.input && !hit.events) continue;
+            if (hit.button && !hit.button->CanBeClicked()) {
+                if (!hit.events) return {};
+                hit.button = nullptr;  // its events still come; the button stays still
+            }
             hit.object = object;
             hit.rect = item.rect;
             for (const UiDrawItem& own : items_)

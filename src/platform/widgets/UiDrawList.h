@@ -10,6 +10,7 @@ class Button;
 class Component;
 class Engine;
 class PanelMotion;
+class PointerEvents;
 class SceneObject;
 class Slider;
 class TextInput;
@@ -38,6 +39,7 @@ struct UiHit {
     Toggle* toggle = nullptr;
     Slider* slider = nullptr;
     TextInput* input = nullptr;
+    PointerEvents* events = nullptr;  // may come alone, or with a disabled button
     Rect rect;
     explicit operator bool() const { return object != nullptr; }
 };
