@@ -11,6 +11,7 @@
 #include "ui/DelayShow.h"
 #include "ui/IdealButton.h"
 #include "ui/ImageToParentSize.h"
+#include "ui/InverseMask.h"
 #include "ui/ObjectOff.h"
 #include "ui/PlayAnim.h"
 #include "ui/RateGame.h"
@@ -53,6 +54,7 @@ void RegisterPanelHelpers(ComponentRegistry& registry) {
         .Field("levelTr", &AnimationController::levelTr);
     registry.Register<ImageToParentSize>();
     registry.Register<RawImageToParentSize>();
+    registry.Register<InverseMask>().Field("targetImage", &InverseMask::targetImage);
 }
 }  // namespace
 

@@ -16,6 +16,10 @@
 #include "ui/HudFixture.h"
 #include "ui/IdealButton.h"
 #include "ui/ImageToParentSize.h"
+#include "ui/InverseMask.h"
+#include "platform/widgets/Mask.h"
+#include "platform/widgets/Texture2D.h"
+#include "platform/desktop/SdlTextureReader.h"
 #include "ui/RawImageToParentSize.h"
 #include "ui/UiFactory.h"
 #include "ui/UiInstall.h"
@@ -186,6 +190,46 @@ TEST_F(Fitting, ARawImageFitsTheParentHeightAndWithoutAParentNothingChanges) {
     raw.sprite = "missing";
     EXPECT_EQ(CanvasExtension::SizeToParent(raw), glm::vec2(200, 100));
     EXPECT_TRUE(test.Logged("no texture \"missing\""));
+}
+
+TEST(InverseMaskField, TwiceTheSizeWhiteAroundTheInvertedShape) {
+    Texture2D source(64, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x) source.SetPixel(x, y, {0.3f, 0.6f, 0.9f, x < 20 ? 1.0f : 0.0f});
+    std::shared_ptr<Texture2D> field = InverseMask::Invert(source);
+    ASSERT_EQ(field->width(), 128);
+    ASSERT_EQ(field->height(), 64);
+    EXPECT_TRUE(field->mipmaps());
+    for (glm::ivec2 band : {glm::ivec2(0, 0), glm::ivec2(31, 40), glm::ivec2(127, 63), glm::ivec2(100, 15), glm::ivec2(96, 30)})
+        EXPECT_EQ(field->GetPixel(band.x, band.y), glm::vec4(1.0f)) << band.x << "," << band.y;
+    EXPECT_EQ(field->GetPixel(32 + 5, 16 + 3), glm::vec4(0.0f)) << "a drawn pixel is a hole";
+    EXPECT_EQ(field->GetPixel(32 + 40, 16 + 3), glm::vec4(1.0f)) << "a clear pixel stays";
+    EXPECT_EQ(field->GetPixel(32 + 19, 16 + 31), glm::vec4(0.0f));
+}
+
+TEST(InverseMaskField, ASpriteBecomesTheObjectsHiddenMask) {
+    TestEngine test;
+    test.engine->Provide<TextureReader>(
+        std::make_unique<SdlTextureReader>(TestEngine::AssetsDirectory() / "sprites"));
+    SceneObject* picture = test.scene->CreateRoot("Picture");
+    auto* target = picture->AddComponent<Image>();
+    target->sprite = "icons/heart";
+    SceneObject* spotlight = test.scene->CreateRoot("Spotlight");
+    spotlight->SetActive(false);
+    spotlight->AddComponent<InverseMask>()->targetImage = target;
+    spotlight->SetActive(true);
+    auto* image = spotlight->GetComponent<Image>();
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(image->texture, nullptr);
+    EXPECT_EQ(image->texture->width(), 256);
+    EXPECT_FALSE(spotlight->GetComponent<Mask>()->showMaskGraphic);
+    target->sprite = "icons/none";
+    SceneObject* broken = test.scene->CreateRoot("Broken");
+    broken->SetActive(false);
+    broken->AddComponent<InverseMask>()->targetImage = target;
+    broken->SetActive(true);
+    EXPECT_EQ(broken->GetComponent<Image>(), nullptr);
+    EXPECT_TRUE(test.Logged("no picture to cut out"));
 }
 
 // The name field moves its text area when the player taps it and leaves it.

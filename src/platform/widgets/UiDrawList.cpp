@@ -8,6 +8,7 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Mask.h"
 #include "platform/widgets/PanelMotion.h"
 #include "platform/widgets/PanelMotionFlags.h"
 #include "platform/widgets/PointerEvents.h"
@@ -100,7 +101,11 @@ void UiDrawList::Visit(SceneObject& object, const Context& parent, const PanelMo
         else if (dynamic_cast<Slider*>(raw)) add(UiItemKind::Slider, raw);
         else if (dynamic_cast<ParticleSystem*>(raw)) add(UiItemKind::Particles, raw);
     }
+    auto* mask = object.GetComponent<Mask>();
+    Image* maskImage = mask && mask->enabled() ? object.GetComponent<Image>() : nullptr;
+    if (maskImage) add(UiItemKind::MaskBegin, mask);
     for (std::size_t i = 0; i < object.childCount(); ++i) Visit(*object.GetChild(i), context, motion);
+    if (maskImage) add(UiItemKind::MaskEnd, mask);
 }
 
 namespace {
@@ -165,6 +170,8 @@ std::uint64_t UiDrawList::Hash() const {
             case UiItemKind::Image: {
                 auto* image = static_cast<Image*>(item.component);
                 hasher.Add(image->sprite);
+                hasher.Add(image->texture.get());
+                hasher.Add(image->texture ? image->texture->version() : 0);
                 hasher.Add(image->color);
                 hasher.Add(image->fillAmount);
                 hasher.Add(image->fill);
@@ -199,7 +206,9 @@ std::uint64_t UiDrawList::Hash() const {
             case UiItemKind::Particles:
                 hasher.Add(static_cast<ParticleSystem*>(item.component)->particles().size());
                 break;
-            case UiItemKind::ButtonArea: break;
+            case UiItemKind::MaskBegin: hasher.Add(static_cast<Mask*>(item.component)->showMaskGraphic); break;
+            case UiItemKind::ButtonArea:
+            case UiItemKind::MaskEnd: break;
         }
     }
     return hasher.value();

@@ -16,7 +16,8 @@ class Slider;
 class TextInput;
 class Toggle;
 
-enum class UiItemKind { Image, Text, TextInput, Toggle, Slider, Particles, ButtonArea };
+// MaskBegin and MaskEnd enclose what a mask's object draws below it.
+enum class UiItemKind { Image, Text, TextInput, Toggle, Slider, Particles, ButtonArea, MaskBegin, MaskEnd };
 
 // One thing the interface draws (or a button's clickable area), with the
 // look its ancestors give it this frame.

@@ -6,6 +6,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Mask.h"
 #include "platform/widgets/PointerEvents.h"
 #include "platform/widgets/RawImage.h"
 #include "platform/widgets/Slider.h"
@@ -45,6 +46,7 @@ void RegisterWidgetTypes(ComponentRegistry& registry) {
     ImageFields(registry.Register<Image>());
     ImageFields(registry.Register<RawImage>());
     registry.Register<PointerEvents>();
+    registry.Register<Mask>().Field("showMaskGraphic", &Mask::showMaskGraphic);
     registry.Register<TextInput>()
         .Field("text", &TextInput::text)
         .Field("placeholder", &TextInput::placeholder)
