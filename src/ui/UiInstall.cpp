@@ -1,5 +1,7 @@
 #include "ui/UiInstall.h"
 
+#include <cmath>
+
 #include "platform/engine/Installer.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
@@ -22,12 +24,32 @@
 using Json = nlohmann::json;
 
 namespace {
+double Hundredths(float value) { return std::round(static_cast<double>(value) * 100.0) / 100.0; }
+
+// What the player reads at a glance: the bars' latest changes and glows, the
+// note, the coin counter, the fade between days and the bonus bar.
+Json GlanceState(const UIManager& hud) {
+    static const char* const kBars[] = {"motherMood", "babyHealth", "morality"};
+    Json deltas = Json::object(), glows = Json::object();
+    for (int bar = 0; bar < 3; ++bar) {
+        deltas[kBars[bar]] = hud.BarDelta(bar);
+        glows[kBars[bar]] = hud.BarGlow(bar);
+    }
+    return {{"barDeltas", deltas},
+            {"barGlows", glows},
+            {"toast", {{"text", hud.toastText()}, {"showing", hud.toastShowing()}}},
+            {"coinsOnTop", hud.coinsOnTop()},
+            {"dayFade", {{"alpha", Hundredths(hud.dayFadeAlpha())}, {"count", hud.dayFadeCount()}}},
+            {"bonusMarkers", {{"count", hud.bonusMarkerCount()}, {"lit", hud.bonusMarkersLit()}}}};
+}
+
 void AddUiState(Json& state) {
     state["panelIsOpen"] = UIManager::PanelIsOpen();
     Json open = Json::array();
     if (UIManager::HasInstance())
         for (const std::string& name : UIManager::Get().OpenPanelNames()) open.push_back(name);
     state["openPanels"] = open;
+    if (UIManager::HasInstance()) state["glance"] = GlanceState(UIManager::Get());
 }
 
 // The small components the layout puts on its objects.
