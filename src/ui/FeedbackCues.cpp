@@ -43,3 +43,7 @@ void FeedbackCues::GameOver() { Play(kGameOver); }
 void FeedbackCues::PanelOpen() { Play(kPanelOpen); }
 void FeedbackCues::PanelClose() { Play(kPanelClose); }
 void FeedbackCues::Success() { Play(kSuccess); }
+
+void FeedbackCues::NextDay() {
+    if (AudioManager::HasInstance()) AudioManager::Instance()->NextTrack();
+}

@@ -8,7 +8,16 @@
 #include "platform/headless/ScriptRunner.h"
 #include "platform/widgets/PanelMotionFlags.h"
 #include "platform/widgets/TextLabel.h"
+#include "ui/AnimationController.h"
+#include "ui/AnimatorAddon.h"
+#include "ui/DelayShow.h"
+#include "ui/IdealButton.h"
+#include "ui/ImageToParentSize.h"
+#include "ui/InverseMask.h"
+#include "ui/ObjectOff.h"
+#include "ui/PlayAnim.h"
 #include "ui/RateGame.h"
+#include "ui/RawImageToParentSize.h"
 #include "ui/SetValueWithAnim.h"
 #include "ui/UIManager.h"
 
@@ -42,6 +51,33 @@ void AddUiState(Json& state) {
     state["openPanels"] = open;
     if (UIManager::HasInstance()) AddGlanceState(state, UIManager::Get());
 }
+
+// The small components the layout puts on its objects.
+void RegisterPanelHelpers(ComponentRegistry& registry) {
+    registry.Register<DelayShow>()
+        .Field("go", &DelayShow::go)
+        .Field("delay", &DelayShow::delay)
+        .Field("shouldOpen", &DelayShow::shouldOpen)
+        .Field("isOpen", &DelayShow::isOpen);
+    registry.Register<PlayAnim>().Field("parameterName", &PlayAnim::parameterName);
+    registry.Register<IdealButton>()
+        .Field("isPointerClick", &IdealButton::isPointerClick)
+        .Field("isSubmit", &IdealButton::isSubmit)
+        .Field("isPointerDown", &IdealButton::isPointerDown)
+        .Field("isPointerUp", &IdealButton::isPointerUp)
+        .Field("isPointerEnter", &IdealButton::isPointerEnter)
+        .Field("isPointerExit", &IdealButton::isPointerExit)
+        .Field("isSelect", &IdealButton::isSelect)
+        .Field("isDeselect", &IdealButton::isDeselect);
+    registry.Register<ObjectOff>();
+    registry.Register<AnimatorAddon>();
+    registry.Register<AnimationController>()
+        .Field("levelAnimator", &AnimationController::levelAnimator)
+        .Field("levelTr", &AnimationController::levelTr);
+    registry.Register<ImageToParentSize>();
+    registry.Register<RawImageToParentSize>();
+    registry.Register<InverseMask>().Field("targetImage", &InverseMask::targetImage);
+}
 }  // namespace
 
 void RegisterUiTypes(ComponentRegistry& registry) {
@@ -53,6 +89,7 @@ void RegisterUiTypes(ComponentRegistry& registry) {
         .Field("valueName", &SetValueWithAnim::valueName)
         .Field("valueText", &SetValueWithAnim::valueText)
         .Field("animSpeed", &SetValueWithAnim::animSpeed);
+    RegisterPanelHelpers(registry);
 }
 
 PanelMotionFlags GamePanelMotionFlags() { return {{"IsShow", "IsShowX3"}, "IsPlus", "IsMinus", "IsScale"}; }
