@@ -153,8 +153,11 @@ TEST(CoinsOnTop, TheCounterRisesOverTheWindowsUntilTheRewardHasLanded) {
     SceneObject& window = ui.Find("WeekRewardPanel");
     int home = coins.SiblingIndex();
     ASSERT_LT(home, window.SiblingIndex()) << "at rest the windows cover the counter";
+    ui.hud->ShowCoinsPanel();
     ui.hud->KeepCoinsOnTop();
     EXPECT_TRUE(ui.hud->coinsOnTop());
+    ui.hud->HideCoinsPanel();  // the next week's start screen opens at once
+    EXPECT_TRUE(ui.Shown("CoinsPanel")) << "the counter stays while the coins land";
     EXPECT_GT(coins.SiblingIndex(), window.SiblingIndex());
     EXPECT_GT(coins.SiblingIndex(), ui.Find("Toast").SiblingIndex()) << "over everything of the HUD";
     ui.Seconds(0.5);
@@ -164,6 +167,9 @@ TEST(CoinsOnTop, TheCounterRisesOverTheWindowsUntilTheRewardHasLanded) {
     ui.Seconds(0.4);
     EXPECT_FALSE(ui.hud->coinsOnTop());
     EXPECT_EQ(coins.SiblingIndex(), home);
+    EXPECT_FALSE(ui.Shown("CoinsPanel")) << "then the start screen's hide applies";
+    ui.hud->KeepCoinsOnTop();  // a reward on a screen without the counter shows it for its landing
+    EXPECT_TRUE(ui.Shown("CoinsPanel"));
 }
 
 // A new level fades in from dusk over the scene; the first one, behind the loading screen, does not.
