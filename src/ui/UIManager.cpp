@@ -279,6 +279,12 @@ std::string UIManager::BarGlow(int bar) const {
     return feedback ? feedback->glowing() : "";
 }
 
+void UIManager::FloatMoneyChange(int change) {
+    if (hud_.moneyFeedback) hud_.moneyFeedback->Play(change);
+}
+
+std::string UIManager::moneyDelta() const { return hud_.moneyFeedback ? hud_.moneyFeedback->lastDelta() : ""; }
+
 void UIManager::ShowToast(const std::string& text) {
     if (hud_.toast) hud_.toast->Show(text);
 }

@@ -75,6 +75,9 @@ public:
     std::string BarDelta(int bar) const;
     // "gain" or "loss" while the bar glows, else "".
     std::string BarGlow(int bar) const;
+    // A money change floats up into the coin counter; its latest text.
+    void FloatMoneyChange(int change);
+    std::string moneyDelta() const;
     // A short note in the player's language over the bottom of the screen.
     void ShowToast(const std::string& text);
     std::string toastText() const;

@@ -37,6 +37,7 @@ void AddGlanceState(Json& state, const UIManager& hud) {
     }
     state["barDeltas"] = deltas;
     state["barGlows"] = glows;
+    state["moneyDelta"] = hud.moneyDelta();
     state["toast"] = {{"text", hud.toastText()}, {"showing", hud.toastShowing()}};
     state["coinsOnTop"] = hud.coinsOnTop();
     state["dayFade"] = {{"alpha", Hundredths(hud.dayFadeAlpha())}, {"count", hud.dayFadeCount()}};

@@ -298,6 +298,7 @@ TEST_P(TextFitTest, TextsTheWindowsWriteFitTheirLabels) {
     CheckIn("GameOverPanel/CauseText", "GAMEOVERMOOD+GAMEOVERHEALTH",
             entries_["GAMEOVERMOOD"] + "\n" + entries_["GAMEOVERHEALTH"]);
     CheckIn("MotherMoodDelta/MotherMoodDeltaText", "-150", "-150");
+    CheckIn("MoneyDelta/MoneyDeltaText", "-2500", "-2500");
     // The titles of the bonus chains, as the special offer names them.
     for (const char* title : {"KICKSHANAOUT", "CARCHASE", "FINDOUTWHATHAPPENED", "MORETIMEWITHHENRY", "CATCHUPWITHJIM",
                               "CONFRONTTHEM", "FLIRT", "PACKAGUN", "HELPCONRADFINDJIM", "INVESTIGATEHANS",

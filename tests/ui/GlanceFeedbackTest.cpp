@@ -77,6 +77,27 @@ TEST(StatBarFeedback, TheChipRisesFadesAndGoesWhileTheGlowPassesFirst) {
     EXPECT_EQ(glm::vec3(moodGlow.color), glm::vec3(Palette::gain));
 }
 
+// Money floats its changes into the coin counter, whatever the progression; a silent change does not.
+TEST(StatBarFeedback, AMoneyChangeFloatsIntoTheCoinCounter) {
+    HudFixture ui;
+    struct Case {
+        int value;
+        float multi;
+        bool animate;
+        const char* delta;
+    } cases[] = {
+        {25, 1, true, "+25"}, {-40, 1, true, "-40"}, {100, 3, true, "+300"}, {0, 1, true, "+300"}, {7, 1, false, "+300"},
+    };
+    for (const Case& c : cases) {
+        ui.data().AddMoney(c.value, c.multi, c.animate, false);
+        EXPECT_EQ(ui.hud->moneyDelta(), c.delta) << c.value << " x" << c.multi;
+    }
+    EXPECT_TRUE(ui.Find("MoneyDelta").activeSelf());
+    EXPECT_TRUE(ui.Find("MoneyDelta").IsDescendantOf(ui.Find("CoinsPanel"))) << "it rises with the counter";
+    ui.Seconds(StatBarFeedback::kFloatSeconds + 0.1);
+    EXPECT_FALSE(ui.Find("MoneyDelta").activeSelf());
+}
+
 // The game-over window names the bar that ran out, in the player's language.
 TEST(GameOverCause, NamesEachBarThatRanOutInOrder) {
     HudFixture ui;
