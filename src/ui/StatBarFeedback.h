@@ -23,8 +23,8 @@ public:
     static constexpr float kRise = 60.0f;     // canvas pixels over the whole float
     static constexpr float kGlowAlpha = 0.85f;
 
-    Image* glow = nullptr;         // behind the bar, a little larger; none for the coin counter
-    Image* deltaChip = nullptr;    // the floating chip
+    Image* glow = nullptr;       // behind the bar, a little larger; none for the coin counter
+    Image* deltaChip = nullptr;  // the floating chip
     TextLabel* deltaText = nullptr;
 
     // Starts both for a change of the bar; a change of 0 ends what shows and clears the last text.

@@ -27,8 +27,7 @@ TEST(StatBarFeedback, EachChangeFloatsItsSignedTextAndGlowsItsDirection) {
         const char* glow;
     } cases[] = {
         {0, 20, false, "+20", "gain"},  // mood: a gain is a gain, whatever the bar's own colour
-        {1, -40, false, "-40", "loss"},
-        {2, 5, false, "+5", "gain"},
+        {1, -40, false, "-40", "loss"}, {2, 5, false, "+5", "gain"},
         {2, 100, true, "+5", "gain"},  // a reset leaves the last change alone
         {0, 0, false, "", ""},         // an answer that leaves the bar clears what it showed
     };
@@ -86,7 +85,8 @@ TEST(StatBarFeedback, AMoneyChangeFloatsIntoTheCoinCounter) {
         bool animate;
         const char* delta;
     } cases[] = {
-        {25, 1, true, "+25"}, {-40, 1, true, "-40"}, {100, 3, true, "+300"}, {0, 1, true, "+300"}, {7, 1, false, "+300"},
+        {25, 1, true, "+25"}, {-40, 1, true, "-40"}, {100, 3, true, "+300"},
+        {0, 1, true, "+300"}, {7, 1, false, "+300"},
     };
     for (const Case& c : cases) {
         ui.data().AddMoney(c.value, c.multi, c.animate, false);
@@ -220,10 +220,10 @@ TEST(DayFade, EachNewLevelFadesInOnceAndTheFirstDoesNot) {
 // A bonus template as the chain reads it: its flag and the level after it.
 void AddChainTemplate(HudFixture& ui, const std::string& path, bool bonus, const std::string& next) {
     ui.test.engine->templates().Add(
-        path, {{"name", path},
-               {"root",
-                {{"name", "Level"},
-                 {"components", {{{"type", "Level"}, {"isBonusLevel", bonus}, {"nextLevel", next}}}}}}});
+        path,
+        {{"name", path},
+         {"root",
+          {{"name", "Level"}, {"components", {{{"type", "Level"}, {"isBonusLevel", bonus}, {"nextLevel", next}}}}}}});
 }
 
 TEST(BonusChainLength, CountsTheBonusLevelsUpToTheFirstRegularOne) {
@@ -237,8 +237,9 @@ TEST(BonusChainLength, CountsTheBonusLevelsUpToTheFirstRegularOne) {
         const char* first;
         int length;
     } cases[] = {
-        {"Chain/A", 2}, {"Chain/B", 1}, {"Chain/Back", 0}, {"Chain/Single", 1}, {"Chain/Missing", 0}, {"", 0},
-        {"Chain/Loop", 64},  // a chain that leads back into itself still has an end
+        {"Chain/A", 2},       {"Chain/B", 1}, {"Chain/Back", 0},  {"Chain/Single", 1},
+        {"Chain/Missing", 0}, {"", 0},        {"Chain/Loop", 64},  // a chain that leads back into itself still has an
+                                                                   // end
     };
     for (const Case& c : cases) EXPECT_EQ(LevelManager::BonusChainLength(c.first), c.length) << c.first;
 }
