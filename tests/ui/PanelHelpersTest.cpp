@@ -17,6 +17,7 @@
 #include "ui/IdealButton.h"
 #include "ui/ImageToParentSize.h"
 #include "ui/InverseMask.h"
+#include "ui/PlayAnim.h"
 #include "platform/widgets/Mask.h"
 #include "platform/widgets/Texture2D.h"
 #include "platform/desktop/SdlTextureReader.h"
@@ -130,6 +131,21 @@ TEST(IdealButtonEvents, EachSwitchLetsOnlyItsOwnEventThrough) {
     std::fill(std::begin(raised), std::end(raised), 0);
     playEveryEvent();
     for (int count : raised) EXPECT_EQ(count, 0);
+}
+
+TEST(PlayAnimTap, ATapFiresTheTriggerAndLeavesEnterToTheScreensButton) {
+    HudFixture ui;
+    SceneObject& object = UiFactory::Node(ui.hud->sceneObject(), "Toy", {100, 100, 200, 200});
+    object.AddComponent<Image>();
+    auto& animator = *object.AddComponent<Animator>();
+    object.AddComponent<PlayAnim>()->parameterName = "IsTap";
+    ui.test.Frames(1);
+    UiInput input(*ui.test.engine, nullptr);
+    input.PointerDown(0, {200, 200});
+    EXPECT_FALSE(animator.IsTriggerSet("IsTap"));
+    input.PointerUp(0, {200, 200});
+    EXPECT_TRUE(animator.IsTriggerSet("IsTap"));
+    EXPECT_FALSE(input.Confirm());  // nothing on screen to confirm; the toy does not swallow the key
 }
 
 // Sizes of an image fitted to a 100 x 100 parent, for a texture of 64 x 32.
