@@ -226,19 +226,22 @@ void HudLayout::BuildResultPanel(SceneObject& root, HudWidgets& hud) {
         &UiFactory::Label(result, "ResultText", {40, 110, 920, 330}, "", 48, Palette::plum, false, TextAlignment::Left);
     hud.nextLevelButton = &UiFactory::MakeButton(result, "NextLevelButton", {290, 480, 420, 150}, ButtonStyle::Primary);
     UiFactory::Icon(hud.nextLevelButton->sceneObject(), "NextIcon", {165, 30, 90, 90}, "play");
-    // The first-play hint, until the button is pressed once.
+    // The first-play hint, until the button is pressed once: the screen dims but for
+    // the button, and a hand beside it nudges towards it.
+    SceneObject* spotlight = NextLevelSpotlight(result, {500, 555});
+    Image& hand = UiFactory::Icon(result, "NextLevelHand", {150, 495, 120, 120}, "hand", Palette::plum);
     auto* tutorial = result.AddComponent<NextLevelButtonTutorial>();
-    tutorial->tutrHand = &NextLevelHint(result, {500, 555});
+    tutorial->tutrHand = &hand.sceneObject();
+    tutorial->tutrSpotlight = spotlight;
     tutorial->nextLevelButton = hud.nextLevelButton;
 }
 
-SceneObject& HudLayout::NextLevelHint(SceneObject& result, glm::vec2 button) {
-    SceneObject& hint = UiFactory::Node(result, "NextLevelHand", {0, 0, 1000, 680});
-    // The screen dims but for a hole around the button. The shade shows through
-    // a field cut from the spotlight picture (tools/icongen/spotlight.py): over
-    // 1200 x 3600 around the button it reaches every edge of the screen, and
-    // its hole is 460 x 190. Nothing of it takes a press.
-    SceneObject& spotlight = UiFactory::Node(hint, "NextLevelSpotlight", {button.x - 600, button.y - 1800, 1200, 3600});
+SceneObject* HudLayout::NextLevelSpotlight(SceneObject& result, glm::vec2 button) {
+    // The shade shows through a field cut from the spotlight picture
+    // (tools/icongen/spotlight.py): over 1200 x 3600 around the button it
+    // reaches every edge of the screen, and its hole is 460 x 190. Nothing of
+    // it takes a press.
+    SceneObject& spotlight = UiFactory::Node(result, "NextLevelSpotlight", {button.x - 600, button.y - 1800, 1200, 3600});
     spotlight.SetActive(false);
     Image& shape = UiFactory::Icon(spotlight, "NextLevelSpotlightShape", {0, 0, 1, 1}, "spotlight");
     shape.sceneObject().SetActive(false);
@@ -248,12 +251,10 @@ SceneObject& HudLayout::NextLevelHint(SceneObject& result, glm::vec2 button) {
     shade.color = glm::vec4(glm::vec3(Palette::plum), 0.35f);
     shade.raycastTarget = false;
     spotlight.SetActive(true);
-    // Without its picture the shade would hide the button too: the pointer alone is left.
-    if (!spotlight.GetComponent<Mask>()) spotlight.SetActive(false);
-    // A gold pointer beside the button, over the shade.
-    Image& hand = UiFactory::Panel(hint, "NextLevelHandBadge", {button.x - 350, button.y - 55, 120, 110}, Palette::gold, 55);
-    UiFactory::Icon(hand.sceneObject(), "NextLevelHandIcon", {20, 15, 80, 80}, "play", Palette::plum);
-    return hint;
+    if (spotlight.GetComponent<Mask>()) return &spotlight;
+    // Without its picture the shade would hide the button too: the hand alone is left.
+    spotlight.SetActive(false);
+    return nullptr;
 }
 
 namespace {
