@@ -118,7 +118,11 @@ void GameManager::OnClick_Option(int optionNum) {
         hud.HideQuestionPanel();
     hud.ShowResultPanel();
     FeedbackCues::DayResult();
-    if (!isBonusLevels_) hud.ProgressBarUpdate();
+    // A bonus level's answer lights its own marker, so the last answer completes the chain's bar.
+    if (isBonusLevels_)
+        hud.BonusProgressBarUpdate(bonusCounter_);
+    else
+        hud.ProgressBarUpdate();
 }
 
 void GameManager::OnClickRVOption() {
@@ -226,6 +230,7 @@ void GameManager::StartSpecialLevel(const std::string& levelTemplate) {
     showingWindows_ = false;
     UIManager& hud = Hud();
     if (LevelManager::IsBonusTemplate(levelTemplate)) {
+        if (!isBonusLevels_) hud.SetBonusMarkerCount(LevelManager::BonusChainLength(levelTemplate));
         isBonusLevels_ = true;
         hud.HideProgressBarPanel();
         hud.ShowBonusProgressBarPanel();

@@ -1,5 +1,7 @@
 #include "ui/FeedbackCues.h"
 
+#include "ui/UIManager.h"
+
 #include "ui/audio/AudioManager.h"
 #include "ui/effects/EffectsManager.h"
 #include "ui/effects/LevelCompleteExplosion.h"
@@ -28,6 +30,7 @@ void FeedbackCues::MoneyReward(int amount) {
     if (amount <= 0) return;
     Play(kCoins);
     Play(kReward);
+    if (UIManager::HasInstance()) UIManager::Get().KeepCoinsOnTop();
     if (EffectsManager* effects = EffectsManager::Find()) effects->SpawnMoneyEffect3D(amount);
 }
 

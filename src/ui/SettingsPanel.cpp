@@ -55,7 +55,8 @@ void SettingsPanel::BuildLayout() {
     SceneObject& panel = sceneObject();
     UiFactory::ShowHide(panel);
     float top = UiFactory::ModalCard(panel, 1400);
-    UiFactory::Label(panel, "TitleText", {200, top + 50, 680, 100}, "SETTINGS", UiFactory::kTitleSize, Palette::plum,
+    // Centred on the card and clear of the close button on its right.
+    UiFactory::Label(panel, "TitleText", {270, top + 50, 540, 100}, "SETTINGS", UiFactory::kTitleSize, Palette::plum,
                      true);
     closeSettingsPanelButton =
         &UiFactory::MakeButton(panel, "CloseSettingsPanelButton", {820, top + 40, 130, 130}, ButtonStyle::Secondary);

@@ -478,7 +478,7 @@ protected:
         Launch(SourceAssets(), {{"currentLevel", 4}, {"currentWeek", 1}});
         Pass(Day(2) +
              "expect flag SpecialLevelOfferPanel IsShow true\n"
-             "expect text SpecialLevelOfferPanel/AdsRewardText 300\n"
+             "expect text SpecialLevelOfferPanel/AdsRewardText +300\n"
              "expect state bonusCounter 0\n"
              "expect pref progressCounter 1\n");
     }
