@@ -10,7 +10,7 @@ PACKAGES=(
   libepoxy-dev libglm-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libsqlite3-dev libcurl4-openssl-dev libzip-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libcpp-httplib-dev
-  fonts-dejavu-core fonts-noto-cjk clang-tidy
+  fonts-comfortaa fonts-dejavu-core fonts-noto-cjk clang-tidy
   clang libclang-rt-14-dev
   chromium  # the story map is opened in a headless browser by its test
 )

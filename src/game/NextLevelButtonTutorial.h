@@ -11,6 +11,7 @@ class NextLevelButtonTutorial : public TutorialBase {
     TENDRELL_COMPONENT(NextLevelButtonTutorial)
 public:
     SceneObject* tutrHand = nullptr;
+    SceneObject* tutrSpotlight = nullptr;  // may be absent: shown and hidden with the hand
     Button* nextLevelButton = nullptr;
 
     void StartTutorial() override;
@@ -19,8 +20,16 @@ public:
 
 protected:
     void OnFirstFrame() override;
+    void OnFrame() override;
 
 private:
+    void PlaceHand(float nudge);
+    void ShowHint(bool shown);
+
     bool tutrComplete = false;
     int listener_ = -1;
+    float nudgeSeconds_ = 0.0f;
+    float handLeft_ = 0.0f;
+    float handRight_ = 0.0f;
+    bool handPlaced_ = false;
 };

@@ -8,11 +8,14 @@
 #include "platform/widgets/Animator.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Mask.h"
 #include "platform/widgets/Palette.h"
 #include "platform/widgets/TextLabel.h"
 #include "ui/BabyNamePanel.h"
+#include "ui/DayFade.h"
 #include "ui/GameOverPanel.h"
 #include "ui/GiftOfferPanel.h"
+#include "ui/InverseMask.h"
 #include "ui/OfferRestartGamePanel.h"
 #include "ui/RateGame.h"
 #include "ui/SetValueWithAnim.h"
@@ -20,13 +23,14 @@
 #include "ui/SpecialLevelOfferPanel.h"
 #include "ui/StarsPopup.h"
 #include "ui/StartPanel.h"
+#include "ui/StatBarFeedback.h"
+#include "ui/Toast.h"
 #include "ui/UiFactory.h"
 #include "ui/WeekRewardPanel.h"
 #include "wardrobe/SkinShopPanel.h"
 
 namespace {
 constexpr int kWeekMarkers = 3;
-constexpr int kBonusMarkers = 3;
 }  // namespace
 
 HudWidgets HudLayout::Build(SceneObject& root) {
@@ -39,6 +43,8 @@ HudWidgets HudLayout::Build(SceneObject& root) {
     BuildCoinsPanel(root, hud);
     BuildSettingsButton(root, hud);
     BuildWindows(root, hud);
+    hud.toast = &Toast::Build(root);        // over the windows
+    hud.dayFade = &DayFade::Build(root);    // under everything of the HUD
     return hud;
 }
 
@@ -59,6 +65,8 @@ void HudLayout::BuildCoinsPanel(SceneObject& root, HudWidgets& hud) {
     hud.changeMoneyText->sceneObject().SetActive(false);
     hud.addCoinsText =
         &UiFactory::Label(coins, "AddCoinsText", {124, 184, 236, 56}, "", 44, Palette::mint, true, TextAlignment::Left);
+    // A money change floats up from under the counter into it.
+    hud.moneyFeedback = BuildFloatingChange(coins, "Money", {150, 130, 170, 60});
 }
 
 void HudLayout::BuildSettingsButton(SceneObject& root, HudWidgets& hud) {
@@ -70,15 +78,23 @@ void HudLayout::BuildSettingsButton(SceneObject& root, HudWidgets& hud) {
     hud.showSettingsPanelButtonAnimator = &UiFactory::ShowHide(hud.showSettingsPanelButton->sceneObject());
 }
 
+Rect HudLayout::MarkerRect(int index, int count) {
+    float x = 150 + 500.0f * static_cast<float>(index + 1) / static_cast<float>(count + 1) - 40;
+    return {x, 15, 80, 80};
+}
+
 namespace {
-// One week bar: the two week numbers at its ends and its markers, lit from the left.
-std::vector<SceneObject*> BuildMarkerBar(SceneObject& bar, const std::string& markerName, int count, glm::vec4 lit) {
+// One week bar: the two week numbers at its ends and its markers, lit from the
+// left, each over its empty slot.
+std::vector<SceneObject*> BuildMarkerBar(SceneObject& bar, const std::string& markerName, int count, glm::vec4 lit,
+                                         std::vector<SceneObject*>* slots = nullptr) {
     UiFactory::Panel(bar, "Track", {150, 44, 500, 22}, Palette::track, 11).raycastTarget = false;
     std::vector<SceneObject*> markers;
     for (int i = 0; i < count; ++i) {
-        float x = 150 + 500.0f * static_cast<float>(i + 1) / static_cast<float>(count + 1) - 40;
-        UiFactory::Panel(bar, markerName + "Slot" + std::to_string(i), {x, 15, 80, 80}, Palette::track, 40);
-        Image& marker = UiFactory::Panel(bar, markerName + std::to_string(i), {x, 15, 80, 80}, lit, 40);
+        Rect place = HudLayout::MarkerRect(i, count);
+        Image& slot = UiFactory::Panel(bar, markerName + "Slot" + std::to_string(i), place, Palette::track, 40);
+        if (slots) slots->push_back(&slot.sceneObject());
+        Image& marker = UiFactory::Panel(bar, markerName + std::to_string(i), place, lit, 40);
         UiFactory::Icon(marker.sceneObject(), "Check", {15, 15, 50, 50}, "check");
         marker.sceneObject().SetActive(false);
         markers.push_back(&marker.sceneObject());
@@ -99,7 +115,9 @@ void HudLayout::BuildProgressBars(SceneObject& root, HudWidgets& hud) {
     hud.progressBarBonusAnimator = &UiFactory::ShowHide(bonus);
     UiFactory::Icon(bonus, "BonusStartIcon", {40, 15, 80, 80}, "star", Palette::gold);
     UiFactory::Icon(bonus, "BonusEndIcon", {680, 15, 80, 80}, "star", Palette::gold);
-    hud.bonusProgressLevels = BuildMarkerBar(bonus, "BonusProgressLevels", kBonusMarkers, Palette::gold);
+    // Room for the longest chain; each chain shows as many as it has levels.
+    hud.bonusProgressLevels =
+        BuildMarkerBar(bonus, "BonusProgressLevels", kMaxBonusMarkers, Palette::gold, &hud.bonusProgressSlots);
 }
 
 void HudLayout::BuildStatBars(SceneObject& root, HudWidgets& hud) {
@@ -113,14 +131,15 @@ void HudLayout::BuildStatBars(SceneObject& root, HudWidgets& hud) {
         Image** bar;
         TextLabel** number;
         TextLabel** change;
+        StatBarFeedback** feedback;
     };
     Row rows[] = {
         {"MotherMood", "MotherMoodbar", "heart", Palette::rose, &hud.motherMoodbar, &hud.motherMoodText,
-         &hud.changeMotherMoodText},
+         &hud.changeMotherMoodText, &hud.motherMoodFeedback},
         {"BabyHealth", "BabyHealthBar", "baby_bottle", Palette::mint, &hud.babyHealthBar, &hud.babyHealthText,
-         &hud.changeBabyHealthText},
+         &hud.changeBabyHealthText, &hud.babyHealthFeedback},
         {"Morality", "MoralityBar", "star", Palette::gold, &hud.moralityBar, &hud.moralityText,
-         &hud.changeMoralityText},
+         &hud.changeMoralityText, &hud.moralityFeedback},
     };
     float x = 0;
     for (const Row& row : rows) {
@@ -128,6 +147,9 @@ void HudLayout::BuildStatBars(SceneObject& root, HudWidgets& hud) {
         SceneObject& unit = UiFactory::Node(bars, prefix + "Stat", {x, 0, 320, 140});
         Image& badge = UiFactory::Panel(unit, prefix + "Badge", {0, 20, 96, 96}, Palette::cream, 48);
         UiFactory::Icon(badge.sceneObject(), prefix + "Icon", {14, 14, 68, 68}, row.icon, row.colour);
+        Image& glow = UiFactory::Panel(unit, prefix + "Glow", {94, 30, 226, 76}, Palette::gain, 38);
+        glow.raycastTarget = false;
+        glow.SetEnabled(false);
         Image& fill = UiFactory::Bar(unit, prefix + "Track", row.barName, {104, 40, 206, 56}, row.colour);
         fill.fillAmount = static_cast<float>(MainData::kStatStart) / MainData::kStatMax;
         fill.sceneObject().AddComponent<Animator>();
@@ -136,8 +158,22 @@ void HudLayout::BuildStatBars(SceneObject& root, HudWidgets& hud) {
         *row.change =
             &UiFactory::Label(unit, "Change" + prefix + "Text", {104, 96, 206, 44}, "", 40, Palette::plum, true);
         (*row.change)->sceneObject().SetActive(false);
+        *row.feedback = BuildFloatingChange(unit, prefix, {137, 38, 140, 60});
+        (*row.feedback)->glow = &glow;
         x += 340;
     }
+}
+
+StatBarFeedback* HudLayout::BuildFloatingChange(SceneObject& parent, const std::string& prefix, Rect chipRect) {
+    Image& chip = UiFactory::Panel(parent, prefix + "Delta", chipRect, Palette::cream, chipRect.height / 2);
+    chip.raycastTarget = false;
+    UiFactory::Label(chip.sceneObject(), prefix + "DeltaText", {0, 0, chipRect.width, chipRect.height}, "", 44,
+                     Palette::gain, true);
+    chip.sceneObject().SetActive(false);
+    auto* feedback = parent.AddComponent<StatBarFeedback>();
+    feedback->deltaChip = &chip;
+    feedback->deltaText = chip.sceneObject().GetComponentInChildren<TextLabel>(true);
+    return feedback;
 }
 
 void HudLayout::BuildTalk(SceneObject& root, HudWidgets& hud) {
@@ -193,12 +229,35 @@ void HudLayout::BuildResultPanel(SceneObject& root, HudWidgets& hud) {
         &UiFactory::Label(result, "ResultText", {40, 110, 920, 330}, "", 48, Palette::plum, false, TextAlignment::Left);
     hud.nextLevelButton = &UiFactory::MakeButton(result, "NextLevelButton", {290, 480, 420, 150}, ButtonStyle::Primary);
     UiFactory::Icon(hud.nextLevelButton->sceneObject(), "NextIcon", {165, 30, 90, 90}, "play");
-    // The first-play hint: a gold pointer beside the button until it is pressed once.
-    Image& hand = UiFactory::Panel(result, "NextLevelHand", {150, 500, 120, 110}, Palette::gold, 55);
-    UiFactory::Icon(hand.sceneObject(), "NextLevelHandIcon", {20, 15, 80, 80}, "play", Palette::plum);
+    // The first-play hint, until the button is pressed once: the screen dims but for
+    // the button, and a hand beside it nudges towards it.
+    SceneObject* spotlight = NextLevelSpotlight(result, {500, 555});
+    Image& hand = UiFactory::Icon(result, "NextLevelHand", {150, 495, 120, 120}, "hand", Palette::plum);
     auto* tutorial = result.AddComponent<NextLevelButtonTutorial>();
     tutorial->tutrHand = &hand.sceneObject();
+    tutorial->tutrSpotlight = spotlight;
     tutorial->nextLevelButton = hud.nextLevelButton;
+}
+
+SceneObject* HudLayout::NextLevelSpotlight(SceneObject& result, glm::vec2 button) {
+    // The shade shows through a field cut from the spotlight picture
+    // (tools/icongen/spotlight.py): over 1200 x 3600 around the button it
+    // reaches every edge of the screen, and its hole is 460 x 190. Nothing of
+    // it takes a press.
+    SceneObject& spotlight = UiFactory::Node(result, "NextLevelSpotlight", {button.x - 600, button.y - 1800, 1200, 3600});
+    spotlight.SetActive(false);
+    Image& shape = UiFactory::Icon(spotlight, "NextLevelSpotlightShape", {0, 0, 1, 1}, "spotlight");
+    shape.sceneObject().SetActive(false);
+    spotlight.AddComponent<Image>()->raycastTarget = false;
+    spotlight.AddComponent<InverseMask>()->targetImage = &shape;
+    Image& shade = *UiFactory::Fill(spotlight, "NextLevelShade").AddComponent<Image>();
+    shade.color = glm::vec4(glm::vec3(Palette::plum), 0.35f);
+    shade.raycastTarget = false;
+    spotlight.SetActive(true);
+    if (spotlight.GetComponent<Mask>()) return &spotlight;
+    // Without its picture the shade would hide the button too: the hand alone is left.
+    spotlight.SetActive(false);
+    return nullptr;
 }
 
 namespace {

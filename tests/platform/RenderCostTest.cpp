@@ -4,6 +4,7 @@
 #include "platform/scene3d/Camera.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Mask.h"
 #include "platform/scene3d/Light.h"
 #include "platform/scene3d/MeshBuilder.h"
 #include "platform/scene3d/MeshRenderer.h"
@@ -161,10 +162,14 @@ TEST_F(RenderCostTest, OpaquePanelsHideTheSceneWithoutChangingThePicture) {
         ball.shininess = i % 2 ? 0.9f : 0.15f;
     }
     Shape("Wall", MeshPrimitive::Cube, {0, 0, 2}).sceneObject().transform().localScale = {8, 8, 0.2f};
-    // One panel in the middle, one hanging off the frame's right edge.
+    // One panel in the middle, one hanging off the frame's right edge, and
+    // one that a smaller mask cuts down.
+    SceneObject& window = world().Widget("Window", {100, 1450, 300, 200});
+    window.AddComponent<Image>()->cornerRadius = 40;
+    window.AddComponent<Mask>()->showMaskGraphic = false;
     std::vector<Image*> panels;
-    for (Rect rect : {Rect{120, 500, 840, 700}, Rect{760, 80, 500, 300}}) {
-        auto* panel = world().Widget("Panel", rect).AddComponent<Image>();
+    for (Rect rect : {Rect{120, 500, 840, 700}, Rect{760, 80, 500, 300}, Rect{0, 1300, 600, 500}}) {
+        auto* panel = world().Widget("Panel", rect, rect.y == 1300 ? &window : nullptr).AddComponent<Image>();
         panel->cornerRadius = 60;
         panel->color = {0.99f, 0.95f, 0.9f, 1.0f};
         panels.push_back(panel);

@@ -98,6 +98,63 @@ TEST_F(RenderTextTest, ShrinksToFitItsBoxOrReportsOverflow) {
     EXPECT_EQ(small.pixelSize, 48) << "text that fits keeps its size";
 }
 
+TEST_F(RenderTextTest, ShrinksBeforeCuttingAWordButNoFurtherThanItsFloor) {
+    TextLayout::Style style;
+    style.pixelSize = 64;
+    style.bold = true;
+    style.shrinkToFit = true;
+    style.maxWidth = layout_.Measure("EINSTELLUNGEN", style).width * 8 / 10;
+    style.maxHeight = 200;  // room for two lines: only a shrink keeps the word whole
+    TextLayout::Image whole = layout_.Measure("EINSTELLUNGEN", style);
+    EXPECT_FALSE(whole.brokenWord);
+    EXPECT_EQ(whole.lines, 1);
+    EXPECT_LT(whole.pixelSize, 64);
+    EXPECT_GE(whole.pixelSize, 64 * 7 / 10);
+
+    style.minPixelSize = 60;  // the floor comes first: the word is cut and says so
+    TextLayout::Image cut = layout_.Measure("EINSTELLUNGEN", style);
+    EXPECT_EQ(cut.pixelSize, 60);
+    EXPECT_TRUE(cut.brokenWord);
+    EXPECT_GT(cut.lines, 1);
+
+    // Japanese and Chinese break between any two characters: no shrink needed.
+    style.languageIndex = 1;
+    style.minPixelSize = 0;
+    style.maxWidth = layout_.Measure("データ設定を管理", style).width * 7 / 10;
+    TextLayout::Image japanese = layout_.Measure("データ設定を管理", style);
+    EXPECT_FALSE(japanese.brokenWord);
+    EXPECT_EQ(japanese.pixelSize, 64);
+    EXPECT_EQ(japanese.lines, 2);
+}
+
+TEST_F(RenderTextTest, NoParagraphEndsOnALoneCharacter) {
+    struct Case {
+        const char* text;
+        int language;
+        const char* lastWord;  // the last word of the first line, before the lone character
+    };
+    const Case cases[] = {{"データ設定を管理", 1, "管"}, {"Yes, can I?", 0, "can"}, {"喜欢这款游戏吗？请给我们评分吧！", 3, "分"}};
+    for (const Case& c : cases) {
+        TextLayout::Style style;
+        style.pixelSize = 48;
+        style.languageIndex = c.language;
+        std::string text = c.text;
+        std::size_t cut = text.rfind(c.lastWord);
+        std::string head = text.substr(0, cut + std::string(c.lastWord).size());
+        // Just wide enough for everything but the last character, and for the new last line.
+        style.maxWidth = std::max(layout_.Measure(head, style).width, layout_.Measure(text.substr(cut), style).width) + 2;
+        TextLayout::Image image = layout_.Measure(text, style);
+        EXPECT_EQ(image.lines, 2) << c.text;
+        EXPECT_FALSE(image.loneLastCharacter) << c.text;
+    }
+    // A single word cannot give one up: the layout says so.
+    TextLayout::Style narrow;
+    narrow.pixelSize = 48;
+    narrow.languageIndex = 1;
+    narrow.maxWidth = layout_.Measure("あい", narrow).width + 1;
+    EXPECT_TRUE(layout_.Measure("あいう", narrow).loneLastCharacter);
+}
+
 TEST_F(RenderTextTest, AlignsEachLineWithinTheBlock) {
     TextLayout::Style style;
     style.pixelSize = 40;

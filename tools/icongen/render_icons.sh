@@ -22,6 +22,8 @@ icons=(
   "close=$bootstrap/x-lg.svg"
   "sound_on=$bootstrap/volume-up-fill.svg"
   "sound_off=$bootstrap/volume-mute-fill.svg"
+  "effects_on=$bootstrap/bell-fill.svg"
+  "effects_off=$bootstrap/bell-slash-fill.svg"
   "vibration_on=$bootstrap/phone-vibrate-fill.svg"
   "vibration_off=$bootstrap/phone-fill.svg"
   "gift=$bootstrap/gift-fill.svg"
@@ -31,6 +33,7 @@ icons=(
   "shop=$bootstrap/bag-heart-fill.svg"
   "restart=$bootstrap/arrow-counterclockwise.svg"
   "skip=$bootstrap/skip-forward-fill.svg"
+  "hand=$here/hand_point.svg"
 )
 
 mkdir -p "$dest"

@@ -48,4 +48,11 @@ void RecordingAudioDevice::Stop(AudioVoiceId voice) {
     record.stoppedTime = Now();
 }
 
+void RecordingAudioDevice::FadeOut(AudioVoiceId voice, float seconds) {
+    if (voice == 0 || voice > played_.size() || played_[voice - 1].stopped) return;
+    // Only the record: a device that plays fades the sound itself.
+    RecordingAudioDevice::Stop(voice);
+    played_[voice - 1].fadeSeconds = seconds;
+}
+
 void RecordingAudioDevice::SetGroupGain(AudioGroup group, float gain) { gains_[Index(group)] = gain; }

@@ -199,6 +199,28 @@ bool ScriptRunner::Print(const Arguments& words, const std::string& line, std::s
     return (error = "unknown print \"" + words[1] + "\"", false);
 }
 
+const nlohmann::json* ScriptRunner::StateField(const nlohmann::json& state, const std::string& path) {
+    // A field inside another is named by its path: "sounds.effects", "sounds.music.0.name".
+    const nlohmann::json* at = &state;
+    std::size_t from = 0;
+    while (at) {
+        std::size_t dot = path.find('.', from);
+        std::string part = path.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
+        if (at->is_object()) {
+            auto found = at->find(part);
+            at = found == at->end() ? nullptr : &*found;
+        } else if (at->is_array() && !part.empty() && part.find_first_not_of("0123456789") == std::string::npos &&
+                   part.size() < 6 && std::stoul(part) < at->size()) {
+            at = &(*at)[std::stoul(part)];
+        } else {
+            at = nullptr;
+        }
+        if (dot == std::string::npos) return at;
+        from = dot + 1;
+    }
+    return nullptr;
+}
+
 bool ScriptRunner::Expect(const Arguments& words, const std::string& line, std::string& error) {
     if (words.size() < 3) return (error = "expect needs a kind and a name", false);
     const std::string& kind = words[1];
@@ -222,9 +244,10 @@ bool ScriptRunner::Expect(const Arguments& words, const std::string& line, std::
         return error.empty() && compare("text of " + name, Rest(line, 2), text);
     }
     if (kind == "state") {
-        Json state = State();
-        if (!state.contains(name)) return (error = "print state has no field \"" + name + "\"", false);
-        return compare("state " + name, Rest(line, 2), JsonText(state[name]));
+        const Json state = State();
+        const Json* field = StateField(state, name);
+        if (!field) return (error = "print state has no field \"" + name + "\"", false);
+        return compare("state " + name, Rest(line, 2), JsonText(*field));
     }
     if (kind == "flag") {
         if (words.size() < 5) return (error = "expect flag NAME PARAM VALUE", false);
@@ -269,6 +292,7 @@ void ScriptRunner::RegisterBuiltins() {
         if (!object) return false;
         auto* input = object->GetComponent<TextInput>();
         if (!input) return (error = "\"" + words[1] + "\" has no text input", false);
+        TapToType(*input);
         input->SetText(Rest(line, 1));
         return true;
     });
@@ -300,6 +324,22 @@ void ScriptRunner::SettleMotion(const PanelMotion* motion) {
     for (long frame = 0; frame < limit && !quit_; ++frame) {
         StepFrames(1);
         if (!motion->animating()) return;
+    }
+}
+
+void ScriptRunner::TapToType(TextInput& field) {
+    // A player taps the field first, and it takes the keyboard.
+    auto* input = engine_.Service<UiInput>();
+    if (!input || input->focused() == &field) return;
+    UiDrawList list;
+    list.Build(engine_, input->motion());
+    for (const UiDrawItem& item : list.items()) {
+        if (item.component != &field || !item.interactive) continue;
+        glm::vec2 centre = item.rect.Centre();
+        if (list.HitTest(centre).input != &field) return;
+        input->PointerDown(0, centre);
+        input->PointerUp(0, centre);
+        return;
     }
 }
 

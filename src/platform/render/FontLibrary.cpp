@@ -10,6 +10,9 @@
 #include "platform/engine/Log.h"
 
 namespace {
+constexpr const char* kComfortaa = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf";
+constexpr const char* kComfortaaBold = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+// Where the rounded face is missing, the plain face every Debian desktop has.
 constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr const char* kNoto = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
@@ -21,7 +24,7 @@ constexpr std::size_t kMaxListBytes = 1u << 16;  // a list of five families
 FontLibrary::FontLibrary(const std::filesystem::path& fontsFile) {
     TTF_Init();
     // Debian's fonts, in the face order of the CJK collection, unless the file says otherwise.
-    sources_[FontFamily::Latin] = {kDejaVu, kDejaVuBold, 0};
+    sources_[FontFamily::Latin] = {kComfortaa, kComfortaaBold, 0};
     sources_[FontFamily::Japanese] = {kNoto, kNotoBold, 0};
     sources_[FontFamily::Korean] = {kNoto, kNotoBold, 1};
     sources_[FontFamily::SimplifiedChinese] = {kNoto, kNotoBold, 2};
@@ -101,13 +104,8 @@ TTF_Font* FontLibrary::Font(FontFamily family, bool bold, int pixelSize) {
     auto [it, added] = faces_.try_emplace({family, bold});
     Face& face = it->second;
     if (added) {
-        const Source& source = sources_[family];
-        const std::string& path = bold && !source.bold.empty() ? source.bold : source.regular;
-        face.font = TTF_OpenFontIndex(path.c_str(), pixelSize, source.face);
-        if (!face.font) {
-            Log::Error("Font " + path + " cannot be opened: " + TTF_GetError());
-            return nullptr;
-        }
+        face.font = Open(family, bold, pixelSize);
+        if (!face.font) return nullptr;
         face.pixelSize = pixelSize;
         TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
         TTF_SetFontDirection(face.font, TTF_DIRECTION_LTR);
@@ -116,6 +114,22 @@ TTF_Font* FontLibrary::Font(FontFamily family, bool bold, int pixelSize) {
     // A new size empties the face's glyph cache: only when it differs.
     if (face.pixelSize != pixelSize && TTF_SetFontSize(face.font, pixelSize) == 0) face.pixelSize = pixelSize;
     return face.font;
+}
+
+TTF_Font* FontLibrary::Open(FontFamily family, bool bold, int pixelSize) {
+    const Source& source = sources_[family];
+    const std::string& path = bold && !source.bold.empty() ? source.bold : source.regular;
+    if (TTF_Font* font = TTF_OpenFontIndex(path.c_str(), pixelSize, source.face)) return font;
+    std::string error = "Font " + path + " cannot be opened: " + TTF_GetError();
+    if (family != FontFamily::Latin) {
+        Log::Error(error);
+        return nullptr;
+    }
+    const char* fallback = bold ? kDejaVuBold : kDejaVu;
+    Log::Error(error + "; using " + fallback);
+    TTF_Font* font = TTF_OpenFontIndex(fallback, pixelSize, 0);
+    if (!font) Log::Error(std::string("Font ") + fallback + " cannot be opened either: " + TTF_GetError());
+    return font;
 }
 
 int FontLibrary::openFaces() const {

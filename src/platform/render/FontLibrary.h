@@ -42,6 +42,8 @@ private:
     };
 
     // Fills sources from the file; returns its errors (fields in error keep their value).
+    // Opens the family's face; a missing Latin face falls back to the system's plain one (logged).
+    TTF_Font* Open(FontFamily family, bool bold, int pixelSize);
     static std::vector<std::string> ReadList(const std::filesystem::path& fontsFile,
                                              std::map<FontFamily, Source>& sources);
 

@@ -10,7 +10,7 @@ GlTextCache::Entry GlTextCache::Get(const std::string& text, const TextLayout::S
     std::string key = text;
     key += '\x1f';
     for (int field : {style.pixelSize, static_cast<int>(style.bold), static_cast<int>(style.alignment), style.maxWidth,
-                      style.maxHeight, static_cast<int>(style.shrinkToFit), style.languageIndex}) {
+                      style.maxHeight, static_cast<int>(style.shrinkToFit), style.minPixelSize, style.languageIndex}) {
         key += std::to_string(field);
         key += ',';
     }

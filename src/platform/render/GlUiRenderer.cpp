@@ -7,8 +7,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/GlParticleBatch.h"
+#include "platform/render/LabelText.h"
 #include "platform/render/GlTextureCache.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Mask.h"
 #include "platform/widgets/Palette.h"
 #include "platform/scene3d/ParticleSystem.h"
 #include "platform/engine/SceneObject.h"
@@ -81,6 +83,9 @@ void main() {
 #endif
     color.rgb = mix(color.rgb, uFlash.rgb, uFlash.a) * uShade;
     float a = color.a * cover;
+#if CUT
+    if (a < 0.001) discard;
+#endif
     outColor = vec4(color.rgb * a, a);
 }
 )";
@@ -110,7 +115,7 @@ GlUiRenderer::~GlUiRenderer() {
 bool GlUiRenderer::Init() {
     // The plain shape's program proves the shaders build; the others are
     // compiled when a shape first needs them.
-    if (!Program(0, false)) return false;
+    if (!Program(0, false, false)) return false;
     const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
@@ -123,12 +128,12 @@ bool GlUiRenderer::Init() {
     return true;
 }
 
-GlProgram* GlUiRenderer::Program(int mode, bool radial) {
-    Variant& variant = programs_[static_cast<std::size_t>(mode) * 2 + (radial ? 1 : 0)];
+GlProgram* GlUiRenderer::Program(int mode, bool radial, bool cut) {
+    Variant& variant = programs_[static_cast<std::size_t>(mode) * 4 + (radial ? 2 : 0) + (cut ? 1 : 0)];
     if (!variant.tried) {
         variant.tried = true;
         std::string source = "#version 300 es\n#define MODE " + std::to_string(mode) + "\n#define RADIAL " +
-                             (radial ? "1" : "0") + "\n" + kFragment;
+                             (radial ? "1" : "0") + "\n#define CUT " + (cut ? "1" : "0") + "\n" + kFragment;
         variant.program = GlProgram::Create("interface", kVertex, source.c_str());
     }
     return variant.program.get();
@@ -191,7 +196,7 @@ void GlUiRenderer::DrawShapeIn(const Shape& shape, const Rect& quad) {
     if (shape.rect.width <= 0.0f || shape.rect.height <= 0.0f || shape.color.a <= 0.0f) return;
     if (quad.width <= 0.0f || quad.height <= 0.0f) return;
     if (shape.mode < 0 || shape.mode >= kModes) return;
-    GlProgram* program = Program(shape.mode, shape.radial >= 0.0f);
+    GlProgram* program = Program(shape.mode, shape.radial >= 0.0f, shape.cut);
     if (!program) return;
     if (program != current_) {
         program->Use();
@@ -253,19 +258,23 @@ bool GlUiRenderer::ImageShape(const UiDrawItem& item, const Frame& frame, Shape&
         case ImageFill::Radial: shape.radial = fill; break;
     }
     if (image.fill != ImageFill::None && fill <= 0.0f) return false;
-    if (!image.sprite.empty()) {
-        if (const GlTextureCache::Texture* texture = textures_.Sprite(image.sprite)) {
-            shape.mode = 1;
-            shape.texture = texture->id;
-        }
+    const GlTextureCache::Texture* texture = image.texture   ? textures_.Generated(image.texture)
+                                             : image.sprite.empty() ? nullptr
+                                                                    : textures_.Sprite(image.sprite);
+    if (texture) {
+        shape.mode = 1;
+        shape.texture = texture->id;
     }
     return true;
 }
 
 std::vector<Rect> GlUiRenderer::CoveredAreas(const UiDrawList& list, const Frame& frame) {
     std::vector<Rect> covered;
+    int masks = 0;  // what a mask holds may be cut: it covers nothing for sure
     for (const UiDrawItem& item : list.items()) {
-        if (item.kind != UiItemKind::Image || item.alpha <= 0.0f) continue;
+        if (item.kind == UiItemKind::MaskBegin) ++masks;
+        if (item.kind == UiItemKind::MaskEnd) --masks;
+        if (masks > 0 || item.kind != UiItemKind::Image || item.alpha <= 0.0f || HiddenMask(item)) continue;
         Shape shape;
         if (!ImageShape(item, frame, shape)) continue;
         if (std::optional<Rect> middle = SolidMiddle(shape)) covered.push_back(*middle);
@@ -273,7 +282,13 @@ std::vector<Rect> GlUiRenderer::CoveredAreas(const UiDrawList& list, const Frame
     return covered;
 }
 
+bool GlUiRenderer::HiddenMask(const UiDrawItem& item) {
+    auto* mask = item.object->GetComponent<Mask>();
+    return mask && mask->enabled() && !mask->showMaskGraphic;
+}
+
 void GlUiRenderer::DrawImage(const UiDrawItem& item, const Frame& frame) {
+    if (HiddenMask(item)) return;
     const auto& image = *static_cast<const Image*>(item.component);
     Shape shape;
     if (!ImageShape(item, frame, shape)) return;
@@ -313,27 +328,12 @@ void GlUiRenderer::DrawLabel(const UiDrawItem& item, const Frame& frame) {
     const auto& label = *static_cast<const TextLabel*>(item.component);
     if (label.text.empty()) return;
     Rect box = ToPixels(item.rect, frame.scale);
-    // Laid out at the rest size; motion only scales the finished texture.
-    TextLayout::Style style;
-    style.pixelSize = std::max(1, static_cast<int>(std::lround(label.fontSize * frame.scale)));
-    style.bold = label.bold;
-    style.alignment = label.alignment;
-    style.maxWidth = std::max(1, static_cast<int>(box.width / item.scale.x));
-    style.maxHeight = std::max(1, static_cast<int>(box.height / item.scale.y));
-    style.shrinkToFit = label.shrinkToFit;
-    style.languageIndex = frame.languageIndex;
+    TextLayout::Style style = LabelText::StyleOf(label, box, item.scale, frame.scale, frame.languageIndex);
     GlTextCache::Entry entry = texts_.Get(label.text, style);
     float width = entry.width * item.scale.x, height = entry.height * item.scale.y;
-    float x = label.alignment == TextAlignment::Left    ? box.x
-              : label.alignment == TextAlignment::Right ? box.x + box.width - width
-                                                        : box.x + (box.width - width) * 0.5f;
-    float y = box.y + (box.height - height) * 0.5f;
-    if (!entry.fits) {
-        // Too long even when shrunk: it stays inside its box.
-        y = std::max(y, box.y);
-        Clip(box, frame, true);
-    }
-    DrawTexture(entry, {x, y}, item.scale, label.color, LookOf(item));
+    glm::vec2 at = LabelText::Place(label, box, width, height, entry.fits);
+    if (!entry.fits) Clip(box, frame, true);
+    DrawTexture(entry, at, item.scale, label.color, LookOf(item));
     if (!entry.fits) Clip(box, frame, false);
 }
 
@@ -436,6 +436,30 @@ void GlUiRenderer::DrawParticles(const UiDrawItem& item, const Frame& frame) {
     glBindVertexArray(vertexArray_);
 }
 
+void GlUiRenderer::StencilMask(const UiDrawItem& item, const Frame& frame, bool begin) {
+    if (begin && maskDepth_ == 0) {
+        glStencilMask(0xFF);
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        glEnable(GL_STENCIL_TEST);
+    }
+    auto* image = item.object->GetComponent<Image>();
+    UiDrawItem own = item;
+    own.component = image;
+    Shape shape;
+    bool shows = image && ImageShape(own, frame, shape);
+    shape.cut = true;
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_EQUAL, maskDepth_, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, begin ? GL_INCR : GL_DECR);
+    if (shows) DrawShape(shape);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    maskDepth_ += begin ? 1 : -1;
+    glStencilFunc(GL_EQUAL, maskDepth_, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    if (maskDepth_ == 0) glDisable(GL_STENCIL_TEST);
+}
+
 void GlUiRenderer::Draw(const UiDrawList& list, const Frame& frame) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -454,8 +478,12 @@ void GlUiRenderer::Draw(const UiDrawList& list, const Frame& frame) {
             case UiItemKind::Toggle: DrawToggle(item, frame); break;
             case UiItemKind::Slider: DrawSlider(item, frame); break;
             case UiItemKind::Particles: DrawParticles(item, frame); break;
+            case UiItemKind::MaskBegin: StencilMask(item, frame, true); break;
+            case UiItemKind::MaskEnd: StencilMask(item, frame, false); break;
             case UiItemKind::ButtonArea: break;
         }
     }
+    if (maskDepth_ != 0) glDisable(GL_STENCIL_TEST);
+    maskDepth_ = 0;
     glBindVertexArray(0);
 }

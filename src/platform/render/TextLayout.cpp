@@ -55,7 +55,7 @@ std::string Slice(const std::u32string& text, std::size_t begin, std::size_t end
     return out;
 }
 
-int Measure(TTF_Font* font, const std::u32string& text, std::size_t begin, std::size_t end) {
+int MeasureRun(TTF_Font* font, const std::u32string& text, std::size_t begin, std::size_t end) {
     if (!font || begin >= end) return 0;
     TTF_SetFontScriptName(font, ScriptOf(text, begin, end));
     int width = 0, height = 0;
@@ -91,6 +91,37 @@ std::vector<Token> Tokenize(const std::u32string& text) {
     }
     return tokens;
 }
+// One line of wrapped text: its characters, where its last word starts and how many words it holds.
+struct Range {
+    std::size_t begin = 0, end = 0, lastWord = 0;
+    int words = 0;
+};
+
+// The characters a reader counts on a line: punctuation that clings to its
+// neighbour does not make a line less lonely.
+int Characters(const std::u32string& text, const Range& range) {
+    int count = 0;
+    for (std::size_t i = range.begin; i < range.end; ++i)
+        if (!IsSpace(text[i]) && !NoBreakBefore(text[i]) && !NoBreakAfter(text[i])) ++count;
+    return count;
+}
+
+// A paragraph's last line of one character takes the last word of the line
+// above it, where that still fits and leaves that line more than one;
+// false when the lone character stays.
+template <class Fits>
+bool AvoidLoneLast(Range& above, Range& last, const std::u32string& text, Fits&& fits) {
+    if (Characters(text, last) != 1) return true;
+    if (above.words < 2) return false;
+    std::size_t cut = above.lastWord;
+    while (cut > above.begin && IsSpace(text[cut - 1])) --cut;
+    if (!fits(above.lastWord, last.end) || Characters(text, {above.begin, cut, 0, 0}) < 2) return false;
+    last.begin = above.lastWord;
+    last.words += 1;
+    above.end = cut;
+    above.words -= 1;
+    return true;
+}
 }  // namespace
 
 TextLayout::Fonts TextLayout::FontsFor(const Style& style, int pixelSize) {
@@ -116,7 +147,7 @@ TTF_Font* TextLayout::Secondary(Fonts& fonts) {
     return fonts.secondary;
 }
 
-std::vector<TextLayout::Line> TextLayout::Layout(const std::u32string& text, Fonts& fonts, int maxWidth) {
+TextLayout::Laid TextLayout::Layout(const std::u32string& text, Fonts& fonts, int maxWidth) {
     // The font of each character: the first that has its glyph.
     std::vector<TTF_Font*> fontOf(text.size(), fonts.primary);
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -133,7 +164,7 @@ std::vector<TextLayout::Line> TextLayout::Layout(const std::u32string& text, Fon
         for (std::size_t run = begin; run < end;) {
             std::size_t next = run;
             while (next < end && fontOf[next] == fontOf[run]) ++next;
-            total += Measure(fontOf[run], text, run, next);
+            total += MeasureRun(fontOf[run], text, run, next);
             run = next;
         }
         return total;
@@ -141,46 +172,63 @@ std::vector<TextLayout::Line> TextLayout::Layout(const std::u32string& text, Fon
 
     // Greedy wrapping into ranges of characters, measuring each candidate
     // line whole so that shaping across words counts.
-    std::vector<std::pair<std::size_t, std::size_t>> ranges;
-    std::size_t lineBegin = 0, lineEnd = 0;
-    bool hasWord = false;
+    Laid laid;
+    std::vector<Range> ranges;
+    Range building;
+    std::size_t paragraphStart = 0;  // the first range of the current paragraph
     auto finish = [&]() {
-        ranges.push_back({lineBegin, hasWord ? lineEnd : lineBegin});
-        hasWord = false;
+        if (building.words == 0) building.end = building.begin;
+        ranges.push_back(building);
+        building = Range{};
     };
-    auto fits = [&](std::size_t end) { return maxWidth <= 0 || width(lineBegin, end) <= maxWidth; };
+    auto fits = [&](std::size_t end) { return maxWidth <= 0 || width(building.begin, end) <= maxWidth; };
+    auto rangeFits = [&](std::size_t begin, std::size_t end) { return maxWidth <= 0 || width(begin, end) <= maxWidth; };
+    auto endParagraph = [&]() {
+        if (ranges.size() - paragraphStart >= 2 &&
+            !AvoidLoneLast(ranges[ranges.size() - 2], ranges.back(), text, rangeFits))
+            laid.loneLastCharacter = true;
+        paragraphStart = ranges.size();
+    };
+    auto add = [&](std::size_t begin, std::size_t end) {
+        if (building.words == 0) building.begin = begin;
+        building.lastWord = begin;
+        building.end = end;
+        ++building.words;
+    };
     for (const Token& token : Tokenize(text)) {
         if (token.kind == Token::Space) continue;
         if (token.kind == Token::Newline) {
             finish();
-            lineBegin = token.end;
+            endParagraph();
+            building.begin = token.end;
             continue;
         }
-        if (!hasWord) lineBegin = token.begin;
-        if (!fits(token.end) && hasWord) {
+        if (building.words == 0) building.begin = token.begin;
+        if (building.words > 0 && !fits(token.end)) {
             finish();
-            lineBegin = token.begin;
+            building.begin = token.begin;
         }
         if (fits(token.end)) {
-            lineEnd = token.end;
-            hasWord = true;
+            add(token.begin, token.end);
             continue;
         }
         // A word longer than the line: break it between characters.
         for (std::size_t i = token.begin; i < token.end; ++i) {
-            if (hasWord && !fits(i + 1)) {
+            if (building.words > 0 && !fits(i + 1)) {
+                if (i > token.begin && !WrapsAnywhere(text[i - 1]) && !WrapsAnywhere(text[i])) laid.brokenWord = true;
                 finish();
-                lineBegin = i;
+                building.begin = i;
             }
-            lineEnd = i + 1;
-            hasWord = true;
+            add(i, i + 1);
         }
     }
-    if (hasWord || ranges.empty() || (!text.empty() && text.back() == '\n')) finish();
+    if (building.words > 0 || ranges.empty() || (!text.empty() && text.back() == '\n')) finish();
+    endParagraph();
 
-    std::vector<Line> lines;
-    for (auto [begin, end] : ranges) {
-        Line line;
+    std::vector<Line>& lines = laid.lines;
+    for (auto [begin, end, lastWord, words] : ranges) {
+        (void)lastWord, (void)words;
+        Line& line = lines.emplace_back();
         int descent = 0;
         auto measureFont = [&](TTF_Font* font) {
             if (!font) return;
@@ -192,16 +240,15 @@ std::vector<TextLayout::Line> TextLayout::Layout(const std::u32string& text, Fon
         for (std::size_t run = begin; run < end;) {
             std::size_t next = run;
             while (next < end && fontOf[next] == fontOf[run]) ++next;
-            Run piece{fontOf[run], Slice(text, run, next), Measure(fontOf[run], text, run, next)};
+            Run piece{fontOf[run], Slice(text, run, next), MeasureRun(fontOf[run], text, run, next)};
             measureFont(piece.font);
             line.width += piece.width;
             line.runs.push_back(std::move(piece));
             run = next;
         }
         line.height = std::max(line.height, line.ascent + descent);
-        lines.push_back(std::move(line));
     }
-    return lines;
+    return laid;
 }
 
 void TextLayout::Rasterize(const std::vector<Line>& lines, TextAlignment alignment, Image& image) {
@@ -244,15 +291,16 @@ void TextLayout::Rasterize(const std::vector<Line>& lines, TextAlignment alignme
     }
 }
 
-TextLayout::Image TextLayout::Render(const std::string& utf8, const Style& style) {
+TextLayout::Image TextLayout::Fit(const std::string& utf8, const Style& style, std::vector<Line>& lines) {
     Image image;
     std::u32string text = Utf8::DecodeForDisplay(utf8);
     int size = std::max(style.pixelSize, 1);
-    std::vector<Line> lines;
+    int floor = std::min(size, style.minPixelSize > 0 ? style.minPixelSize : kSmallestPixels);
     while (true) {
         Fonts fonts = FontsFor(style, size);
         if (!fonts.primary) return image;
-        lines = Layout(text, fonts, style.maxWidth);
+        Laid laid = Layout(text, fonts, style.maxWidth);
+        lines = std::move(laid.lines);
         image.width = image.height = 0;
         for (const Line& line : lines) {
             image.width = std::max(image.width, line.width);
@@ -260,13 +308,27 @@ TextLayout::Image TextLayout::Render(const std::string& utf8, const Style& style
         }
         image.fits = (style.maxWidth <= 0 || image.width <= style.maxWidth) &&
                      (style.maxHeight <= 0 || image.height <= style.maxHeight);
-        if (!style.shrinkToFit || image.fits || size <= kSmallestPixels) break;
-        size = std::max(kSmallestPixels, std::min(size - 1, size * 9 / 10));
+        image.brokenWord = laid.brokenWord;
+        image.loneLastCharacter = laid.loneLastCharacter;
+        // Smaller type reads better than a word cut between its letters.
+        if (!style.shrinkToFit || (image.fits && !image.brokenWord) || size <= floor) break;
+        size = std::max(floor, std::min(size - 1, size * 9 / 10));
     }
     image.pixelSize = size;
     image.lines = static_cast<int>(lines.size());
     image.width = std::max(image.width, 1);
     image.height = std::max(image.height, 1);
-    Rasterize(lines, style.alignment, image);
+    return image;
+}
+
+TextLayout::Image TextLayout::Measure(const std::string& utf8, const Style& style) {
+    std::vector<Line> lines;
+    return Fit(utf8, style, lines);
+}
+
+TextLayout::Image TextLayout::Render(const std::string& utf8, const Style& style) {
+    std::vector<Line> lines;
+    Image image = Fit(utf8, style, lines);
+    if (!lines.empty()) Rasterize(lines, style.alignment, image);
     return image;
 }

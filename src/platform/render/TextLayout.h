@@ -11,6 +11,8 @@
 // through SDL_ttf), a font per glyph (the language's font first, the other
 // family where it has no glyph), word wrap for alphabets and wrap between
 // any two characters of Chinese and Japanese, and shrinking to fit a box.
+// A label that may shrink gets smaller before a word of an alphabet is cut
+// between its letters, and no paragraph ends on a line of one character.
 class TextLayout {
 public:
     struct Style {
@@ -20,6 +22,7 @@ public:
         int maxWidth = 0;       // pixels; 0: one line per paragraph
         int maxHeight = 0;      // pixels; 0: any
         bool shrinkToFit = false;
+        int minPixelSize = 0;  // the smallest size shrinking may reach; 0: the layout's own floor
         int languageIndex = 0;
     };
     struct Image {
@@ -28,10 +31,14 @@ public:
         int pixelSize = 0;  // after shrinking
         bool fits = true;   // within maxWidth and maxHeight
         int lines = 0;
+        bool brokenWord = false;           // a word of an alphabet cut between its letters
+        bool loneLastCharacter = false;    // a paragraph's last line holds a single character
     };
 
     explicit TextLayout(FontLibrary& fonts) : fonts_(fonts) {}
     Image Render(const std::string& utf8, const Style& style);
+    // The same layout without drawing it: the image's coverage stays empty.
+    Image Measure(const std::string& utf8, const Style& style);
 
 private:
     struct Run {
@@ -42,6 +49,10 @@ private:
     struct Line {
         std::vector<Run> runs;
         int width = 0, ascent = 0, height = 0;
+    };
+    struct Laid {
+        std::vector<Line> lines;
+        bool brokenWord = false, loneLastCharacter = false;
     };
     // The language's font first; the other family is opened only when a
     // character needs it.
@@ -56,7 +67,8 @@ private:
 
     Fonts FontsFor(const Style& style, int pixelSize);
     TTF_Font* Secondary(Fonts& fonts);
-    std::vector<Line> Layout(const std::u32string& text, Fonts& fonts, int maxWidth);
+    Laid Layout(const std::u32string& text, Fonts& fonts, int maxWidth);
+    Image Fit(const std::string& utf8, const Style& style, std::vector<Line>& lines);
     void Rasterize(const std::vector<Line>& lines, TextAlignment alignment, Image& image);
 
     FontLibrary& fonts_;

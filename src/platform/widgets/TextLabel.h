@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <glm/glm.hpp>
 
@@ -17,4 +18,9 @@ public:
     bool bold = false;
     TextAlignment alignment = TextAlignment::Center;
     bool shrinkToFit = true;
+    // The smallest size shrinking may reach; 0: kMinFontScale of fontSize.
+    float minFontSize = 0.0f;
+
+    static constexpr float kMinFontScale = 0.7f;
+    float MinFontSize() const { return minFontSize > 0.0f ? std::min(minFontSize, fontSize) : fontSize * kMinFontScale; }
 };
