@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/render/FontLibrary.h"
+#include "support/LogCapture.h"
+#include "support/ScratchDir.h"
 #include "platform/render/TextLayout.h"
 
 namespace {
@@ -153,6 +155,25 @@ TEST_F(RenderTextTest, NoParagraphEndsOnALoneCharacter) {
     narrow.languageIndex = 1;
     narrow.maxWidth = layout_.Measure("あい", narrow).width + 1;
     EXPECT_TRUE(layout_.Measure("あいう", narrow).loneLastCharacter);
+}
+
+// Without the rounded face the game still writes its Latin and Cyrillic texts,
+// in the plain face, and says why; a missing CJK face leaves that family out.
+TEST_F(RenderTextTest, AMissingLatinFaceFallsBackToThePlainOneAndSaysSo) {
+    ScratchDir dir;
+    std::filesystem::path list = dir.Write("fonts.json", R"({"latin": {"path": "/nowhere/Rounded.ttf"},
+                                                            "ja": {"path": "/nowhere/Cjk.ttc"}})");
+    LogCapture log;
+    FontLibrary fonts(list);
+    EXPECT_NE(fonts.Font(FontFamily::Latin, false, 24), nullptr);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "/nowhere/Rounded.ttf cannot be opened"));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "; using /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    EXPECT_EQ(fonts.Font(FontFamily::Japanese, false, 24), nullptr);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "/nowhere/Cjk.ttc cannot be opened"));
+    TextLayout layout(fonts);
+    TextLayout::Style style;
+    style.languageIndex = 2;
+    EXPECT_GT(layout.Render("Привет", style).width, 40) << "Cyrillic in the plain face";
 }
 
 TEST_F(RenderTextTest, AlignsEachLineWithinTheBlock) {
