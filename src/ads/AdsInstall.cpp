@@ -4,6 +4,7 @@
 
 #include "ads/AdsManager.h"
 #include "ads/MyAdsSDK.h"
+#include "localization/LocalizationDatabase.h"
 #include "platform/engine/Installer.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/HouseAdsSdk.h"
@@ -47,6 +48,14 @@ bool RunAdsCommand(HouseAdsSdk& sdk, const Arguments& words, std::string& error)
     return true;
 }
 
+// The house ad's overlay speaks the player's language.
+HouseAdsSdk::OverlayTexts OverlayTextsInLanguage() {
+    HouseAdsSdk::OverlayTexts texts;
+    texts.caption = LocalizationDatabase::TextOr("ADWATCHTOEND", texts.caption);
+    texts.countdown = LocalizationDatabase::TextOr("ADREWARDIN", texts.countdown);
+    return texts;
+}
+
 nlohmann::json AbState() {
     nlohmann::json values = nlohmann::json::object();
     MyAdsSDK::ABValues().ForEach([&](const char* name, std::int32_t value) { values[name] = value; });
@@ -78,6 +87,7 @@ void InstallAds(Installer& app) {
     if (app.options().remoteConfig) options.remote.source = *app.options().remoteConfig;
     auto sdk = std::make_unique<HouseAdsSdk>(engine, options);
     HouseAdsSdk& house = *sdk;
+    house.SetOverlayTexts(OverlayTextsInLanguage);
     engine.Provide<AdMediationSdk>(std::move(sdk));
     app.AddScriptInstaller([&house](ScriptRunner& runner) { InstallScript(runner, house); });
 }

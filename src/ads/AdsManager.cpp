@@ -3,8 +3,14 @@
 #include "ads/MyAdsSDK.h"
 #include "game/base/DLog.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineStatic.h"
 #include "platform/engine/Log.h"
 #include "services/MyAnalytics.h"
+
+Event<RewardMiss>& AdsManager::rewardMissed() {
+    static EngineStatic<Event<RewardMiss>> missed;
+    return missed.Get();
+}
 
 AdsManager* AdsManager::Loaded() {
     if (!Engine::HasCurrent()) return nullptr;
@@ -35,7 +41,10 @@ void AdsManager::ShowRewardAds(std::function<void()> callback) {
     MyAdsSDK& sdk = *ads->myAdsSDK;
     if (sdk.aBVariables.ad_reward == 0) return;
     sdk.callbackOnRewarded = std::move(callback);
-    if (!sdk.IsRewardedAdReady()) return;
+    if (!sdk.IsRewardedAdReady()) {
+        rewardMissed().Invoke(RewardMiss::NotReady);
+        return;
+    }
     sdk.ShowRewardedAd();
 }
 

@@ -6,6 +6,7 @@
 
 #include "ads/ads_types.h"
 #include "game/base/Manager.h"
+#include "platform/engine/Event.h"
 
 class MyAdsSDK;
 
@@ -29,6 +30,12 @@ public:
     // "rv_complete" with "placement_type" and, where the placement has one,
     // "description".
     static void LogRewardComplete(PlacementTypes placement, const std::optional<std::string>& description = std::nullopt);
+
+    // Runs when a video the player asked for pays nothing, with the reason,
+    // so the interface can say so. Not when rewarded video is switched off.
+    static Event<RewardMiss>& rewardMissed();
+    // How long after a video closes its reward may still arrive before it counts as closed early.
+    static constexpr float kRewardGraceSeconds = 0.5f;
 
     void Initialize();
 

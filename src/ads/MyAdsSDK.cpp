@@ -1,5 +1,7 @@
 #include "ads/MyAdsSDK.h"
 
+#include "ads/AdsManager.h"
+
 #include "game/base/CoroutineActions.h"
 #include "game/base/DLog.h"
 #include "platform/sdk/AdMediationSdk.h"
@@ -96,7 +98,15 @@ bool MyAdsSDK::IsRewardedAdReady() const { return sdk_ && sdk_->IsRewardedAdRead
 void MyAdsSDK::ShowRewardedAd() {
     if (!sdk_) return;
     PauseClock();
+    rewardAwaited_ = true;
+    ++videosShown_;
     sdk_->ShowRewardedAd(rewardedAdUnitId);
+}
+
+void MyAdsSDK::MissReward(RewardMiss miss) {
+    if (!rewardAwaited_) return;
+    rewardAwaited_ = false;
+    AdsManager::rewardMissed().Invoke(miss);
 }
 
 void MyAdsSDK::OnRewardedAdLoadedEvent(const std::string&) { Debug("OnRewardedAdLoadedEvent"); }
@@ -114,6 +124,7 @@ void MyAdsSDK::OnRewardedAdFailedToDisplayEvent(const std::string&, int) {
     Debug("OnRewardedAdFailedToDisplayEvent");
     Log::Warning("Rewarded video failed to load");
     ResumeClock();
+    MissReward(RewardMiss::FailedToShow);
     LoadRewardedAd();
 }
 
@@ -125,11 +136,18 @@ void MyAdsSDK::OnRewardedAdDismissedEvent(const std::string&) {
     Debug("OnRewardedAdDismissedEvent");
     ResumeClock();
     LoadRewardedAd();
+    if (!rewardAwaited_) return;
+    // The network may report the reward just after the close; only a video still unpaid then was closed early.
+    int video = videosShown_;
+    CoroutineActions::ExecuteAction(AdsManager::kRewardGraceSeconds, [video] {
+        if (HasInstance() && Get().videosShown_ == video) Get().MissReward(RewardMiss::ClosedEarly);
+    });
 }
 
 void MyAdsSDK::OnRewardedAdReceivedRewardEvent(const std::string&, const std::string&, int) {
     Debug("OnRewardedAdReceivedRewardEvent");
     ResumeClock();
+    rewardAwaited_ = false;
     Log::Info("Rewarded video closed and finished");
     // Taken out before it runs: a callback that asks for another video keeps that request.
     std::function<void()> callback = std::move(callbackOnRewarded);

@@ -58,7 +58,12 @@ private:
     template <class E, class F>
     void Subscribe(E& event, F handler);
 
+    // The reward of the video on screen (or just closed) has not arrived yet.
+    void MissReward(RewardMiss miss);
+
     AdMediationSdk* sdk_ = nullptr;
     bool rewardedSetUp_ = false;
+    bool rewardAwaited_ = false;
+    int videosShown_ = 0;
     std::vector<std::function<void()>> unsubscribe_;
 };

@@ -24,6 +24,13 @@ inline const char* PlacementTypeName(PlacementTypes placement) {
     return EnumName(placement, kNames);
 }
 
+// Why a rewarded video the player asked for paid nothing.
+enum class RewardMiss {
+    NotReady,      // none was loaded
+    FailedToShow,  // the video could not play
+    ClosedEarly,   // closed before the reward
+};
+
 // The remote A/B values that tune ads and rewards, holding their defaults
 // until the variable service delivers. Three are not remote: every read sets
 // interstitial_timer, min_level_interstitial and progression to fixed values.

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "game/Level.h"
+#include "game/StoryCast.h"
 #include "game/StoryDatabase.h"
 #include "game/StoryRules.h"
 #include "game/WorkLevels.h"
@@ -81,6 +82,7 @@ void ContentCheck::CheckChain(const std::string& start, int offeringIndex, const
         // A bonus level without its talk never asks its question: the chain would stop there.
         if (!level->levelData) report.errors.push_back(source->file + ": levelData: not set");
         StoryRules::CheckBonusLevel(*level, offeringIndex, source->file, report.errors);
+        StoryCast::CheckSpeakers(*level, source->file, report.errors);
         if (level->nextLevel.empty()) {
             report.errors.push_back(source->file + ": nextLevel: a bonus level needs the level played next");
             return;
@@ -127,6 +129,7 @@ void ContentCheck::CheckLevels(Report& report) {
         }
         if (!level->levelData) report.errors.push_back(source->file + ": levelData: not set");
         StoryRules::CheckDay(*level, static_cast<int>(slot), source->file, report.errors);
+        StoryCast::CheckSpeakers(*level, source->file, report.errors);
         if (level->isSpecialBonusOnEnd) {
             if (level->nextLevel.empty())
                 report.errors.push_back(source->file + ": nextLevel: a level with isSpecialBonusOnEnd needs the bonus level to start");

@@ -18,6 +18,7 @@
 #include "services/MyAttribution.h"
 #include "platform/widgets/TextLabel.h"
 #include "ui/UIManager.h"
+#include "game/StoryCast.h"
 #include "ui/FeedbackCues.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/audio/Haptics.h"
@@ -105,6 +106,7 @@ void GameManager::OnClick_Option(int optionNum) {
     const LevelOptionData& option = level->levelData->options[index];
     UIManager& hud = Hud();
     hud.SetResult(option.ResultPersonNameText(), Data().WithBabyName(option.ResultText()));
+    StoryCast::BringIn(*level, option);
     lastOptionNum_ = index;
     Data().AddMoney(option.optionChangeMoneyValue, 1, true, false);
     FeedbackCues::CoinGain(option.optionChangeMoneyValue);
@@ -116,7 +118,11 @@ void GameManager::OnClick_Option(int optionNum) {
         hud.HideQuestionPanel();
     hud.ShowResultPanel();
     FeedbackCues::DayResult();
-    if (!isBonusLevels_) hud.ProgressBarUpdate();
+    // A bonus level's answer lights its own marker, so the last answer completes the chain's bar.
+    if (isBonusLevels_)
+        hud.BonusProgressBarUpdate(bonusCounter_);
+    else
+        hud.ProgressBarUpdate();
 }
 
 void GameManager::OnClickRVOption() {
@@ -215,6 +221,7 @@ void GameManager::NextLevel() {
         hud.ShowProgressBarPanel();
     }
     Levels().CreateLevel(data.currentLevel);
+    FeedbackCues::NextDay();
     if (TutorialsManager* tutorials = TutorialsManager::Find()) tutorials->StartLevel(Levels().m_currentIndex);
 }
 
@@ -223,6 +230,7 @@ void GameManager::StartSpecialLevel(const std::string& levelTemplate) {
     showingWindows_ = false;
     UIManager& hud = Hud();
     if (LevelManager::IsBonusTemplate(levelTemplate)) {
+        if (!isBonusLevels_) hud.SetBonusMarkerCount(LevelManager::BonusChainLength(levelTemplate));
         isBonusLevels_ = true;
         hud.HideProgressBarPanel();
         hud.ShowBonusProgressBarPanel();

@@ -150,17 +150,36 @@ void LevelManager::DestroyCurrentLevel() {
     m_currentLevel = nullptr;
 }
 
-bool LevelManager::TemplateFlag(const std::string& levelTemplate, const char* field) {
+namespace {
+// A field of the Level on a template's root, read without building it; null when there is none.
+const nlohmann::json* TemplateLevelField(const std::string& levelTemplate, const char* field) {
     const Template* source = levelTemplate.empty() ? nullptr : Engine::Current().templates().Load(levelTemplate);
-    if (!source || !source->root.contains("components") || !source->root["components"].is_array()) return false;
+    if (!source || !source->root.contains("components") || !source->root["components"].is_array()) return nullptr;
     for (const auto& component : source->root["components"]) {
         if (!component.is_object()) continue;
         auto type = component.find("type");
         if (type == component.end() || !type->is_string() || type->get<std::string>() != "Level") continue;
         auto value = component.find(field);
-        return value != component.end() && value->is_boolean() && value->get<bool>();
+        return value == component.end() ? nullptr : &*value;
     }
-    return false;
+    return nullptr;
+}
+}  // namespace
+
+bool LevelManager::TemplateFlag(const std::string& levelTemplate, const char* field) {
+    const nlohmann::json* value = TemplateLevelField(levelTemplate, field);
+    return value && value->is_boolean() && value->get<bool>();
+}
+
+int LevelManager::BonusChainLength(const std::string& firstTemplate) {
+    // Bounded: a chain whose last level leads back into itself still ends.
+    constexpr int kLongestChain = 64;
+    int length = 0;
+    for (std::string at = firstTemplate; length < kLongestChain && IsBonusTemplate(at); ++length) {
+        const nlohmann::json* next = TemplateLevelField(at, "nextLevel");
+        at = next && next->is_string() ? next->get<std::string>() : std::string();
+    }
+    return length;
 }
 
 void LevelManager::Instantiate(const std::string& levelTemplate, SceneObject* parent) {

@@ -70,6 +70,8 @@ public:
     // A bool field of the Level on a template's root, read without building it.
     static bool TemplateFlag(const std::string& levelTemplate, const char* field);
     static bool IsBonusTemplate(const std::string& levelTemplate) { return TemplateFlag(levelTemplate, "isBonusLevel"); }
+    // The number of bonus levels a chain plays from firstTemplate on, following nextLevel.
+    static int BonusChainLength(const std::string& firstTemplate);
     int slotCount() const { return static_cast<int>(m_levelTemplateList.size()); }
     // Counts the levels created; a level's timers compare it to know the
     // level they belong to is still the one played.

@@ -152,6 +152,13 @@ std::string LocalizationDatabase::Text(Entry entry) {
     return database ? database->Data(entry).GetString() : std::string();
 }
 
+std::string LocalizationDatabase::TextOr(std::string_view name, const std::string& fallback) {
+    const LocalizationDatabase* database = Instance();
+    const LocalizationData* data = database ? database->Find(name) : nullptr;
+    std::string text = data ? data->GetString() : std::string();
+    return text.empty() ? fallback : text;
+}
+
 std::string LocalizationDatabase::Anna(int i) {
     LocalizationDatabase* database = Instance();
     return database ? database->Data(Entry::ANNA).GetString(i) : std::string();

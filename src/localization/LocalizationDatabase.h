@@ -64,6 +64,9 @@ public:
 
     // The text of a named entry in the current language; empty without a database.
     static std::string Text(Entry entry);
+    // The text of a named or extra entry in the current language; fallback
+    // without a database, without the entry or where its language is empty.
+    static std::string TextOr(std::string_view name, const std::string& fallback);
     // Each named entry as a property, e.g. LocalizationDatabase::WEEKCOMPLETE().
 #pragma push_macro("FAIL")
 #pragma push_macro("MAX")

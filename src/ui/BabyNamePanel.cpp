@@ -44,6 +44,14 @@ void BabyNamePanel::InitButtons() {
     okButton->interactable = false;
     inputFieldText->onValueChanged.RemoveAllListeners();
     inputFieldText->onValueChanged.AddListener([this](const std::string& text) { okButton->interactable = !text.empty(); });
+    // Taking the keyboard centres the text area; left empty, it goes back to
+    // where the panel opened it.
+    inputFieldText->onSelect.RemoveAllListeners();
+    inputFieldText->onSelect.AddListener([this] { CaretMoveUp(); });
+    inputFieldText->onEndEdit.RemoveAllListeners();
+    inputFieldText->onEndEdit.AddListener([this](const std::string& text) {
+        if (text.empty()) CaretMoveDown();
+    });
 }
 
 void BabyNamePanel::UpdateInfo() {

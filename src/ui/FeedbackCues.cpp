@@ -1,5 +1,7 @@
 #include "ui/FeedbackCues.h"
 
+#include "ui/UIManager.h"
+
 #include "ui/audio/AudioManager.h"
 #include "ui/effects/EffectsManager.h"
 #include "ui/effects/LevelCompleteExplosion.h"
@@ -28,6 +30,7 @@ void FeedbackCues::MoneyReward(int amount) {
     if (amount <= 0) return;
     Play(kCoins);
     Play(kReward);
+    if (UIManager::HasInstance()) UIManager::Get().KeepCoinsOnTop();
     if (EffectsManager* effects = EffectsManager::Find()) effects->SpawnMoneyEffect3D(amount);
 }
 
@@ -40,3 +43,7 @@ void FeedbackCues::GameOver() { Play(kGameOver); }
 void FeedbackCues::PanelOpen() { Play(kPanelOpen); }
 void FeedbackCues::PanelClose() { Play(kPanelClose); }
 void FeedbackCues::Success() { Play(kSuccess); }
+
+void FeedbackCues::NextDay() {
+    if (AudioManager::HasInstance()) AudioManager::Instance()->NextTrack();
+}

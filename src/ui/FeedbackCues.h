@@ -19,6 +19,7 @@ public:
     static constexpr const char* kPanelOpen = "panel_open";
     static constexpr const char* kPanelClose = "panel_close";
     static constexpr const char* kSuccess = "success";
+    static constexpr const char* kToggle = "toggle";
 
     static void Tap();
     // A loss outweighs a gain: a choice that costs any bar sounds like a cost.
@@ -33,6 +34,8 @@ public:
     static void PanelOpen();
     static void PanelClose();
     static void Success();
+    // Between two story days the music moves on to a random track.
+    static void NextDay();
 
 private:
     static void Play(const std::string& sound);

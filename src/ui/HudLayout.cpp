@@ -11,6 +11,7 @@
 #include "platform/widgets/Palette.h"
 #include "platform/widgets/TextLabel.h"
 #include "ui/BabyNamePanel.h"
+#include "ui/DayFade.h"
 #include "ui/GameOverPanel.h"
 #include "ui/GiftOfferPanel.h"
 #include "ui/OfferRestartGamePanel.h"
@@ -20,13 +21,14 @@
 #include "ui/SpecialLevelOfferPanel.h"
 #include "ui/StarsPopup.h"
 #include "ui/StartPanel.h"
+#include "ui/StatBarFeedback.h"
+#include "ui/Toast.h"
 #include "ui/UiFactory.h"
 #include "ui/WeekRewardPanel.h"
 #include "wardrobe/SkinShopPanel.h"
 
 namespace {
 constexpr int kWeekMarkers = 3;
-constexpr int kBonusMarkers = 3;
 }  // namespace
 
 HudWidgets HudLayout::Build(SceneObject& root) {
@@ -39,6 +41,8 @@ HudWidgets HudLayout::Build(SceneObject& root) {
     BuildCoinsPanel(root, hud);
     BuildSettingsButton(root, hud);
     BuildWindows(root, hud);
+    hud.toast = &Toast::Build(root);        // over the windows
+    hud.dayFade = &DayFade::Build(root);    // under everything of the HUD
     return hud;
 }
 
@@ -70,15 +74,23 @@ void HudLayout::BuildSettingsButton(SceneObject& root, HudWidgets& hud) {
     hud.showSettingsPanelButtonAnimator = &UiFactory::ShowHide(hud.showSettingsPanelButton->sceneObject());
 }
 
+Rect HudLayout::MarkerRect(int index, int count) {
+    float x = 150 + 500.0f * static_cast<float>(index + 1) / static_cast<float>(count + 1) - 40;
+    return {x, 15, 80, 80};
+}
+
 namespace {
-// One week bar: the two week numbers at its ends and its markers, lit from the left.
-std::vector<SceneObject*> BuildMarkerBar(SceneObject& bar, const std::string& markerName, int count, glm::vec4 lit) {
+// One week bar: the two week numbers at its ends and its markers, lit from the
+// left, each over its empty slot.
+std::vector<SceneObject*> BuildMarkerBar(SceneObject& bar, const std::string& markerName, int count, glm::vec4 lit,
+                                         std::vector<SceneObject*>* slots = nullptr) {
     UiFactory::Panel(bar, "Track", {150, 44, 500, 22}, Palette::track, 11).raycastTarget = false;
     std::vector<SceneObject*> markers;
     for (int i = 0; i < count; ++i) {
-        float x = 150 + 500.0f * static_cast<float>(i + 1) / static_cast<float>(count + 1) - 40;
-        UiFactory::Panel(bar, markerName + "Slot" + std::to_string(i), {x, 15, 80, 80}, Palette::track, 40);
-        Image& marker = UiFactory::Panel(bar, markerName + std::to_string(i), {x, 15, 80, 80}, lit, 40);
+        Rect place = HudLayout::MarkerRect(i, count);
+        Image& slot = UiFactory::Panel(bar, markerName + "Slot" + std::to_string(i), place, Palette::track, 40);
+        if (slots) slots->push_back(&slot.sceneObject());
+        Image& marker = UiFactory::Panel(bar, markerName + std::to_string(i), place, lit, 40);
         UiFactory::Icon(marker.sceneObject(), "Check", {15, 15, 50, 50}, "check");
         marker.sceneObject().SetActive(false);
         markers.push_back(&marker.sceneObject());
@@ -99,7 +111,9 @@ void HudLayout::BuildProgressBars(SceneObject& root, HudWidgets& hud) {
     hud.progressBarBonusAnimator = &UiFactory::ShowHide(bonus);
     UiFactory::Icon(bonus, "BonusStartIcon", {40, 15, 80, 80}, "star", Palette::gold);
     UiFactory::Icon(bonus, "BonusEndIcon", {680, 15, 80, 80}, "star", Palette::gold);
-    hud.bonusProgressLevels = BuildMarkerBar(bonus, "BonusProgressLevels", kBonusMarkers, Palette::gold);
+    // Room for the longest chain; each chain shows as many as it has levels.
+    hud.bonusProgressLevels =
+        BuildMarkerBar(bonus, "BonusProgressLevels", kMaxBonusMarkers, Palette::gold, &hud.bonusProgressSlots);
 }
 
 void HudLayout::BuildStatBars(SceneObject& root, HudWidgets& hud) {
@@ -113,14 +127,15 @@ void HudLayout::BuildStatBars(SceneObject& root, HudWidgets& hud) {
         Image** bar;
         TextLabel** number;
         TextLabel** change;
+        StatBarFeedback** feedback;
     };
     Row rows[] = {
         {"MotherMood", "MotherMoodbar", "heart", Palette::rose, &hud.motherMoodbar, &hud.motherMoodText,
-         &hud.changeMotherMoodText},
+         &hud.changeMotherMoodText, &hud.motherMoodFeedback},
         {"BabyHealth", "BabyHealthBar", "baby_bottle", Palette::mint, &hud.babyHealthBar, &hud.babyHealthText,
-         &hud.changeBabyHealthText},
+         &hud.changeBabyHealthText, &hud.babyHealthFeedback},
         {"Morality", "MoralityBar", "star", Palette::gold, &hud.moralityBar, &hud.moralityText,
-         &hud.changeMoralityText},
+         &hud.changeMoralityText, &hud.moralityFeedback},
     };
     float x = 0;
     for (const Row& row : rows) {
@@ -128,6 +143,9 @@ void HudLayout::BuildStatBars(SceneObject& root, HudWidgets& hud) {
         SceneObject& unit = UiFactory::Node(bars, prefix + "Stat", {x, 0, 320, 140});
         Image& badge = UiFactory::Panel(unit, prefix + "Badge", {0, 20, 96, 96}, Palette::cream, 48);
         UiFactory::Icon(badge.sceneObject(), prefix + "Icon", {14, 14, 68, 68}, row.icon, row.colour);
+        Image& glow = UiFactory::Panel(unit, prefix + "Glow", {94, 30, 226, 76}, Palette::gain, 38);
+        glow.raycastTarget = false;
+        glow.SetEnabled(false);
         Image& fill = UiFactory::Bar(unit, prefix + "Track", row.barName, {104, 40, 206, 56}, row.colour);
         fill.fillAmount = static_cast<float>(MainData::kStatStart) / MainData::kStatMax;
         fill.sceneObject().AddComponent<Animator>();
@@ -136,8 +154,21 @@ void HudLayout::BuildStatBars(SceneObject& root, HudWidgets& hud) {
         *row.change =
             &UiFactory::Label(unit, "Change" + prefix + "Text", {104, 96, 206, 44}, "", 40, Palette::plum, true);
         (*row.change)->sceneObject().SetActive(false);
+        *row.feedback = BuildStatFeedback(unit, prefix, glow);
         x += 340;
     }
+}
+
+StatBarFeedback* HudLayout::BuildStatFeedback(SceneObject& unit, const std::string& prefix, Image& glow) {
+    Image& chip = UiFactory::Panel(unit, prefix + "Delta", {137, 38, 140, 60}, Palette::cream, 30);
+    chip.raycastTarget = false;
+    UiFactory::Label(chip.sceneObject(), prefix + "DeltaText", {0, 0, 140, 60}, "", 44, Palette::gain, true);
+    chip.sceneObject().SetActive(false);
+    auto* feedback = unit.AddComponent<StatBarFeedback>();
+    feedback->glow = &glow;
+    feedback->deltaChip = &chip;
+    feedback->deltaText = chip.sceneObject().GetComponentInChildren<TextLabel>(true);
+    return feedback;
 }
 
 void HudLayout::BuildTalk(SceneObject& root, HudWidgets& hud) {

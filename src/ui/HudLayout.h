@@ -1,10 +1,14 @@
 #pragma once
 
+#include <string>
 #include <vector>
+
+#include "platform/widgets/UiRect.h"
 
 class Animator;
 class BabyNamePanel;
 class Button;
+class DayFade;
 class GameOverPanel;
 class GiftOfferPanel;
 class Image;
@@ -15,7 +19,9 @@ class SkinShopPanel;
 class SpecialLevelOfferPanel;
 class StarsPopup;
 class StartPanel;
+class StatBarFeedback;
 class TextLabel;
+class Toast;
 class WeekRewardPanel;
 
 // The widgets of the play screen's HUD that the game changes, as the layout
@@ -55,9 +61,13 @@ struct HudWidgets {
     Image* moralityBar = nullptr;
     TextLabel* moralityText = nullptr;
     TextLabel* changeMoralityText = nullptr;
+    StatBarFeedback* motherMoodFeedback = nullptr;  // the glow and floating change of each bar
+    StatBarFeedback* babyHealthFeedback = nullptr;
+    StatBarFeedback* moralityFeedback = nullptr;
     TextLabel* changeMoneyText = nullptr;
     std::vector<SceneObject*> progressLevels;
     std::vector<SceneObject*> bonusProgressLevels;
+    std::vector<SceneObject*> bonusProgressSlots;  // the empty place under each bonus marker
     TextLabel* currentWeekText = nullptr;
     TextLabel* nextWeekText = nullptr;
     WeekRewardPanel* weekRewardPanel = nullptr;
@@ -74,19 +84,27 @@ struct HudWidgets {
     Button* vibrationButton = nullptr;
     Image* soundSettingsImage = nullptr;
     Button* soundButton = nullptr;
+    Toast* toast = nullptr;
+    DayFade* dayFade = nullptr;
 };
 
 // Builds the play screen's HUD under root: the money, the week bars and the
 // stat bars at the top, the talk at the bottom, the windows over both.
 class HudLayout {
 public:
+    // The bonus bar has markers for chains of up to this many levels.
+    static constexpr int kMaxBonusMarkers = 6;
+
     static HudWidgets Build(SceneObject& root);
+    // Where marker index of a bar with count markers sits, spread evenly along its track.
+    static Rect MarkerRect(int index, int count);
 
 private:
     static void BuildCoinsPanel(SceneObject& root, HudWidgets& hud);
     static void BuildSettingsButton(SceneObject& root, HudWidgets& hud);
     static void BuildProgressBars(SceneObject& root, HudWidgets& hud);
     static void BuildStatBars(SceneObject& root, HudWidgets& hud);
+    static StatBarFeedback* BuildStatFeedback(SceneObject& unit, const std::string& prefix, Image& glow);
     static void BuildTalk(SceneObject& root, HudWidgets& hud);
     static void BuildQuestionPanel(SceneObject& root, HudWidgets& hud);
     static void BuildResultPanel(SceneObject& root, HudWidgets& hud);

@@ -11,6 +11,10 @@
 #include "ui/GenericUI.h"
 #include "ui/UIManager.h"
 #include "ui/UiFactory.h"
+#include "ui/FeedbackCues.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/audio/Haptics.h"
+#include "platform/widgets/Image.h"
 
 SettingsPanel* SettingsPanel::Instance() { return instance_.Get(); }
 
@@ -23,6 +27,7 @@ void SettingsPanel::OnCreate() {
     BuildLayout();
     animator = sceneObject().GetComponent<Animator>();
     WireButtons();
+    ShowEffectsState();
     currentLanguage->text = GetLanguageName(LocalizationDatabase::GlobalLanguageNum());
     languageListener_ = LocalizationDatabase::languageChanged().AddListener([this] { UpdateLocalization(); });
     countryRefresh_.Check(2.0f);
@@ -37,17 +42,19 @@ void SettingsPanel::OnDestroy() {
     if (Instance() == this) SetInstance(nullptr);
 }
 
-void SettingsPanel::BuildSwitch(const std::string& name, float y, const std::string& caption, const std::string& icon) {
+Button& SettingsPanel::BuildSwitch(const std::string& name, float y, const std::string& caption,
+                                   const std::string& icon) {
     SceneObject& panel = sceneObject();
     UiFactory::Label(panel, name + "Text", {140, y, 520, 150}, caption, 52, Palette::plum, true, TextAlignment::Left);
     Button& button = UiFactory::MakeButton(panel, name + "Button", {700, y, 240, 150}, ButtonStyle::Secondary);
     UiFactory::Icon(button.sceneObject(), name + "SettingsImage", {75, 30, 90, 90}, icon, Palette::plum);
+    return button;
 }
 
 void SettingsPanel::BuildLayout() {
     SceneObject& panel = sceneObject();
     UiFactory::ShowHide(panel);
-    float top = UiFactory::ModalCard(panel, 1240);
+    float top = UiFactory::ModalCard(panel, 1400);
     // Centred on the card and clear of the close button on its right.
     UiFactory::Label(panel, "TitleText", {270, top + 50, 540, 100}, "SETTINGS", UiFactory::kTitleSize, Palette::plum,
                      true);
@@ -61,18 +68,20 @@ void SettingsPanel::BuildLayout() {
     nextLanguageButton = &UiFactory::MakeButton(panel, "NextLanguageButton", {790, top + 220, 150, 150}, ButtonStyle::Secondary);
     UiFactory::Label(nextLanguageButton->sceneObject(), "NextArrow", {0, 0, 150, 150}, ">", 72, Palette::plum, true);
 
-    BuildSwitch("Vibration", top + 420, "VIBRATION", "vibration_on");
-    BuildSwitch("Sound", top + 610, "SOUND", "sound_on");
+    BuildSwitch("Vibration", top + 410, "VIBRATION", "vibration_on");
+    BuildSwitch("Sound", top + 580, "SOUND", "sound_on");
+    effectsButton = &BuildSwitch("Effects", top + 750, "EFFECTS", "effects_on");
+    effectsSettingsImage = effectsButton->sceneObject().FindDescendant("EffectsSettingsImage")->GetComponent<Image>();
 
-    rateUsOpenPanelButton = &UiFactory::MakeButton(panel, "RateUsOpenPanelButton", {140, top + 830, 800, 150},
+    rateUsOpenPanelButton = &UiFactory::MakeButton(panel, "RateUsOpenPanelButton", {140, top + 990, 800, 150},
                                                    ButtonStyle::Primary);
     UiFactory::Icon(rateUsOpenPanelButton->sceneObject(), "StarIcon", {40, 30, 90, 90}, "star");
     UiFactory::Caption(panel, *rateUsOpenPanelButton, "RATE US", ButtonStyle::Primary, 110).sceneObject().SetName(
         "RateUsButtonText");
 
-    gdprOpenPanelButton = &UiFactory::MakeButton(panel, "GdprButton", {140, top + 1000, 390, 140}, ButtonStyle::Secondary);
+    gdprOpenPanelButton = &UiFactory::MakeButton(panel, "GdprButton", {140, top + 1160, 390, 140}, ButtonStyle::Secondary);
     gdprCaption_ = &UiFactory::Caption(panel, *gdprOpenPanelButton, "MANAGE DATA SETTINGS", ButtonStyle::Secondary);
-    contactUsButton = &UiFactory::MakeButton(panel, "ContactUsButton", {550, top + 1000, 390, 140}, ButtonStyle::Secondary);
+    contactUsButton = &UiFactory::MakeButton(panel, "ContactUsButton", {550, top + 1160, 390, 140}, ButtonStyle::Secondary);
     UiFactory::Caption(panel, *contactUsButton, "CONTACT US", ButtonStyle::Secondary);
 }
 
@@ -92,11 +101,27 @@ void SettingsPanel::WireButtons() {
     contactUsButton->onClick.AddListener([] {
         if (ContactUsManager* contact = ContactUsManager::Instance()) contact->ContactUsCall();
     });
+    effectsButton->onClick.RemoveAllListeners();
+    effectsButton->onClick.AddListener([this] { OnClick_ChangeEffectsState(); });
     nextLanguageButton->onClick.AddListener([] { LocalizationDatabase::NextLanguage(); });
     prevLanguageButton->onClick.AddListener([] { LocalizationDatabase::PrevLanguage(); });
 }
 
+void SettingsPanel::OnClick_ChangeEffectsState() {
+    if (!AudioManager::HasInstance()) return;
+    AudioManager::Instance()->ToggleSFX();
+    ShowEffectsState();
+    Haptics::MediumImpact();
+    // The tap's click came while the effects were still off.
+    if (AudioManager::IsSFXOn()) AudioManager::Instance()->Play(FeedbackCues::kToggle);
+}
+
+void SettingsPanel::ShowEffectsState() {
+    GenericUI::SetSprite(*effectsSettingsImage, AudioManager::IsSFXOn() ? effectsOnSprite : effectsOffSprite);
+}
+
 void SettingsPanel::OpenPanel() {
+    ShowEffectsState();
     GenericUI::Show(*animator);
     panelIsOpen = true;
     rateUsOpenPanelButton->interactable = Engine::Current().preferences().GetInt(SaveKeys::RatedUs, 0) == 0;

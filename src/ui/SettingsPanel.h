@@ -9,10 +9,12 @@
 
 class Animator;
 class Button;
+class Image;
 class TextLabel;
 
 // The settings pop-up of the HUD's settings button: the language arrows, the
-// vibration and sound switches (driven by the HUD), the rate-the-app entry,
+// vibration and sound switches (driven by the HUD), the sound-effects switch
+// (its own, over the sound manager's ToggleSFX), the rate-the-app entry,
 // the privacy-consent entry and the support mail. While it exists it keeps the
 // stored country code up to date when the device goes online. It sets its own
 // "IsShow" flag and does not count as an open window.
@@ -26,6 +28,10 @@ public:
     Button* prevLanguageButton = nullptr;
     Button* gdprOpenPanelButton = nullptr;
     Button* contactUsButton = nullptr;
+    Button* effectsButton = nullptr;
+    Image* effectsSettingsImage = nullptr;
+    std::string effectsOnSprite = "icons/effects_on";
+    std::string effectsOffSprite = "icons/effects_off";
 
     // The settings panel of the scene: the one registered at start-up, else
     // the first one created.
@@ -37,6 +43,10 @@ public:
     void UpdateLocalization();
     static std::string GetLanguageName(int id);
     bool isOpen() const { return panelIsOpen; }
+    // The sound-effects switch: flips and stores the setting, shows it, and
+    // lets the player hear that effects are back on.
+    void OnClick_ChangeEffectsState();
+    void ShowEffectsState();
 
 protected:
     void OnCreate() override;
@@ -45,7 +55,7 @@ protected:
 
 private:
     void BuildLayout();
-    void BuildSwitch(const std::string& name, float y, const std::string& caption, const std::string& icon);
+    Button& BuildSwitch(const std::string& name, float y, const std::string& caption, const std::string& icon);
     void WireButtons();
 
     Animator* animator = nullptr;

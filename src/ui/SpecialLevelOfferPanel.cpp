@@ -32,9 +32,9 @@ void SpecialLevelOfferPanel::BuildLayout() {
         &UiFactory::MakeButton(panel, "StartSpecialLevelButton", {140, top + 830, 800, 170}, ButtonStyle::Reward);
     SceneObject& take = startSpecialLevelButton->sceneObject();
     UiFactory::Icon(take, "PlayIcon", {40, 40, 90, 90}, "play", Palette::plum);
-    UiFactory::Icon(take, "RewardCoinIcon", {560, 45, 80, 80}, "coin", Palette::gold);
-    UiFactory::Caption(panel, *startSpecialLevelButton, "PLAY", ButtonStyle::Reward, 110, 300);
-    adsRewardText = &UiFactory::Label(panel, "AdsRewardText", {790, top + 830, 140, 170}, "", 56, Palette::plum, true,
+    UiFactory::Icon(take, "RewardCoinIcon", {520, 45, 80, 80}, "coin", Palette::gold);
+    UiFactory::Caption(panel, *startSpecialLevelButton, "PLAY", ButtonStyle::Reward, 110, 340);
+    adsRewardText = &UiFactory::Label(panel, "AdsRewardText", {750, top + 830, 180, 170}, "", 56, Palette::plum, true,
                                       TextAlignment::Left);
 
     noThanksButton = &UiFactory::MakeButton(panel, "NoThanksButton", {240, top + 1040, 600, 140}, ButtonStyle::Quiet);
@@ -81,7 +81,8 @@ void SpecialLevelOfferPanel::UpdateInfo() {
         levelNameText->text = LevelTitle(level->bonusLevelName);
     }
     GameRules::MoneyChange reward = GameRules::SpecialOfferReward(MyAdsSDK::ABValues());
-    adsRewardText->text = std::to_string(GameRules::MultipliedGain(reward.value, reward.multi));
+    // A gain, not a price: the coins come with the chain.
+    adsRewardText->text = "+" + std::to_string(GameRules::MultipliedGain(reward.value, reward.multi));
 }
 
 void SpecialLevelOfferPanel::Take() {

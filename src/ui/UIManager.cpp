@@ -29,6 +29,10 @@
 #include "ui/SpecialLevelOfferPanel.h"
 #include "ui/StarsPopup.h"
 #include "ui/StartPanel.h"
+#include "ui/StatBarFeedback.h"
+#include "ui/Toast.h"
+#include "ui/DayFade.h"
+#include "ui/effects/EffectsManager.h"
 #include "ui/UiFactory.h"
 #include "ui/WeekRewardPanel.h"
 #include "ui/audio/Haptics.h"
@@ -76,7 +80,10 @@ void UIManager::LogName(const std::string& name) const {
 
 void UIManager::Initialize() {
     SetEnabled(true);
-    if (!hud_.coinsPanelAnimator) hud_ = HudLayout::Build(sceneObject());
+    if (!hud_.coinsPanelAnimator) {
+        hud_ = HudLayout::Build(sceneObject());
+        SetBonusMarkerCount(3);  // until a chain says how long it is
+    }
     WireButtons();
     motherMoodBarAnim = hud_.motherMoodbar->sceneObject().GetComponent<Animator>();
     babyHealthBarAnim = hud_.babyHealthBar->sceneObject().GetComponent<Animator>();
@@ -108,6 +115,7 @@ void UIManager::WireButtons() {
 }
 
 void UIManager::OnFrame() {
+    LowerCoinsWhenLanded();
     // The three-answer layout brings the rewarded answer in; the two-answer one takes it out.
     SceneObject& rv = hud_.optionRVButton->sceneObject();
     if (hud_.questionPanelAnimator->GetBool("IsShowX3"))
@@ -181,7 +189,29 @@ void UIManager::ProgressBarUpdateMinus() {
 
 void UIManager::BonusProgressBarUpdate(int num) {
     LogName("BonusProgressBarUpdate");
-    for (int i = 0; i < static_cast<int>(hud_.bonusProgressLevels.size()); ++i) hud_.bonusProgressLevels[i]->SetActive(i < num);
+    for (int i = 0; i < static_cast<int>(hud_.bonusProgressLevels.size()); ++i)
+        hud_.bonusProgressLevels[i]->SetActive(i < num && i < bonusMarkerCount_);
+}
+
+void UIManager::SetBonusMarkerCount(int count) {
+    int markers = static_cast<int>(hud_.bonusProgressLevels.size());
+    bonusMarkerCount_ = std::clamp(count, 1, markers);
+    for (int i = 0; i < markers; ++i) {
+        bool used = i < bonusMarkerCount_;
+        hud_.bonusProgressSlots[i]->SetActive(used);
+        if (!used) hud_.bonusProgressLevels[i]->SetActive(false);
+        Rect place = HudLayout::MarkerRect(i, bonusMarkerCount_);
+        for (SceneObject* object : {hud_.bonusProgressSlots[i], hud_.bonusProgressLevels[i]}) {
+            UiRect* rect = object->GetComponent<UiRect>();
+            rect->offsetMin = {place.x, place.y};
+            rect->offsetMax = {place.x + place.width, place.y + place.height};
+        }
+    }
+}
+
+int UIManager::bonusMarkersLit() const {
+    return static_cast<int>(std::count_if(hud_.bonusProgressLevels.begin(), hud_.bonusProgressLevels.end(),
+                                          [](const SceneObject* marker) { return marker->activeSelf(); }));
 }
 
 // ---------------------------------------------------------------------------
@@ -196,6 +226,8 @@ void UIManager::SetChangeLabel(TextLabel& label, int value, bool reset) {
 void UIManager::UpdateStat(StatBar bar, int current, int value, bool reset) {
     GenericUI::UpdateFillAmount(*bar.bar, static_cast<float>(current) / MainData::kStatMax);
     if (value != 0 && !reset && bar.animator) GenericUI::TriggerAnim(*bar.animator, value > 0 ? "IsPlus" : "IsMinus");
+    // The glow and the floating change show in every progression: they are how a change reads at a glance.
+    if (!reset && bar.feedback) bar.feedback->Play(value);
     if (MainData::Progression() != 0) return;
     bar.number->text = std::to_string(current);
     SetChangeLabel(*bar.change, value, reset);
@@ -203,20 +235,22 @@ void UIManager::UpdateStat(StatBar bar, int current, int value, bool reset) {
 
 void UIManager::UpdateMotherMood(int value, bool reset) {
     LogName("UpdateMotherMood");
-    UpdateStat({hud_.motherMoodbar, hud_.motherMoodText, hud_.changeMotherMoodText, motherMoodBarAnim},
+    UpdateStat({hud_.motherMoodbar, hud_.motherMoodText, hud_.changeMotherMoodText, motherMoodBarAnim,
+                hud_.motherMoodFeedback},
                MainData::Get().currentMotherMood, value, reset);
 }
 
 void UIManager::UpdateBabyHealth(int value, bool reset) {
     LogName("UpdateBabyHealth");
-    UpdateStat({hud_.babyHealthBar, hud_.babyHealthText, hud_.changeBabyHealthText, babyHealthBarAnim},
+    UpdateStat({hud_.babyHealthBar, hud_.babyHealthText, hud_.changeBabyHealthText, babyHealthBarAnim,
+                hud_.babyHealthFeedback},
                MainData::Get().currentBabyHealth, value, reset);
 }
 
 void UIManager::UpdateMorality(int value, bool reset) {
     LogName("UpdateMorality");
-    UpdateStat({hud_.moralityBar, hud_.moralityText, hud_.changeMoralityText, moralityBarAnim}, MainData::Get().currentMorality,
-               value, reset);
+    UpdateStat({hud_.moralityBar, hud_.moralityText, hud_.changeMoralityText, moralityBarAnim, hud_.moralityFeedback},
+               MainData::Get().currentMorality, value, reset);
 }
 
 void UIManager::ChangeMoneyAnim(int changeMoney, bool reset) {
@@ -226,6 +260,49 @@ void UIManager::ChangeMoneyAnim(int changeMoney, bool reset) {
               std::to_string(changeMoney));
     SetChangeLabel(*hud_.changeMoneyText, changeMoney, reset);
 }
+
+// ---------------------------------------------------------------------------
+// Feedback at a glance
+
+const StatBarFeedback* UIManager::Feedback(int bar) const {
+    const StatBarFeedback* bars[] = {hud_.motherMoodFeedback, hud_.babyHealthFeedback, hud_.moralityFeedback};
+    return bar >= 0 && bar < 3 ? bars[bar] : nullptr;
+}
+
+std::string UIManager::BarDelta(int bar) const {
+    const StatBarFeedback* feedback = Feedback(bar);
+    return feedback ? feedback->lastDelta() : "";
+}
+
+std::string UIManager::BarGlow(int bar) const {
+    const StatBarFeedback* feedback = Feedback(bar);
+    return feedback ? feedback->glowing() : "";
+}
+
+void UIManager::ShowToast(const std::string& text) {
+    if (hud_.toast) hud_.toast->Show(text);
+}
+
+std::string UIManager::toastText() const { return hud_.toast ? hud_.toast->text() : ""; }
+bool UIManager::toastShowing() const { return hud_.toast && hud_.toast->showing(); }
+
+void UIManager::KeepCoinsOnTop() {
+    SceneObject& coins = hud_.coinsPanelAnimator->sceneObject();
+    if (coinsHomeIndex_ < 0) coinsHomeIndex_ = coins.SiblingIndex();
+    coins.SetSiblingIndex(INT_MAX);
+    coinsRaisedAt_ = Engine::Current().clock().unscaledTime();
+}
+
+void UIManager::LowerCoinsWhenLanded() {
+    if (coinsHomeIndex_ < 0) return;
+    if (Engine::Current().clock().unscaledTime() - coinsRaisedAt_ < kCoinsOnTopSeconds) return;
+    if (EffectsManager::HasInstance() && EffectsManager::Get().runningBursts() > 0) return;
+    hud_.coinsPanelAnimator->sceneObject().SetSiblingIndex(coinsHomeIndex_);
+    coinsHomeIndex_ = -1;
+}
+
+float UIManager::dayFadeAlpha() const { return hud_.dayFade ? hud_.dayFade->alpha() : 0.0f; }
+int UIManager::dayFadeCount() const { return hud_.dayFade ? hud_.dayFade->count() : 0; }
 
 // ---------------------------------------------------------------------------
 // HUD groups

@@ -18,6 +18,7 @@
 
 class PanelBase;
 class StartPanel;
+class StatBarFeedback;
 class UpgradeLocationPanel;
 struct LevelData;
 
@@ -58,12 +59,34 @@ public:
     void ProgressBarUpdate();
     void ProgressBarUpdateMinus();
     void BonusProgressBarUpdate(int num);
+    // The bonus bar shows one marker per level of the chain being played (1 to HudLayout::kMaxBonusMarkers).
+    void SetBonusMarkerCount(int count);
+    int bonusMarkerCount() const { return bonusMarkerCount_; }
+    int bonusMarkersLit() const;
     int progressCount() const { return progressCounter; }
 
     void UpdateMotherMood(int value, bool reset);
     void UpdateBabyHealth(int value, bool reset);
     void UpdateMorality(int value, bool reset);
     void ChangeMoneyAnim(int changeMoney, bool reset);
+
+    // What the player reads at a glance. Bars by index: 0 mother mood, 1 baby health, 2 morality.
+    // The floating text of a bar's latest change ("+20", "-40"; "" after no change).
+    std::string BarDelta(int bar) const;
+    // "gain" or "loss" while the bar glows, else "".
+    std::string BarGlow(int bar) const;
+    // A short note in the player's language over the bottom of the screen.
+    void ShowToast(const std::string& text);
+    std::string toastText() const;
+    bool toastShowing() const;
+    // The coin counter over every window while a money reward lands in it: at
+    // least this long, and until the coin bursts have flown in.
+    static constexpr double kCoinsOnTopSeconds = 1.0;
+    void KeepCoinsOnTop();
+    bool coinsOnTop() const { return coinsHomeIndex_ >= 0; }
+    // The fade between days: its cover now (0 idle, 1 full) and how many have run.
+    float dayFadeAlpha() const;
+    int dayFadeCount() const;
 
     void ShowCoinsPanel();
     void HideCoinsPanel();
@@ -119,7 +142,10 @@ private:
         TextLabel* number;
         TextLabel* change;
         Animator* animator;
+        StatBarFeedback* feedback;
     };
+    void LowerCoinsWhenLanded();
+    const StatBarFeedback* Feedback(int bar) const;
     void LogName(const std::string& name) const;
     void WireButtons();
     void WireAnswer(Button& button, void (*target)());
@@ -134,6 +160,9 @@ private:
     Animator* moralityBarAnim = nullptr;
     SceneObject* _currentPanel = nullptr;
     int progressCounter = 0;
+    int bonusMarkerCount_ = 0;
+    int coinsHomeIndex_ = -1;  // where the coin counter sits among the HUD's children while raised
+    double coinsRaisedAt_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
     static inline EngineStatic<bool> panelIsOpen;

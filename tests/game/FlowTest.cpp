@@ -478,7 +478,7 @@ protected:
         Launch(SourceAssets(), {{"currentLevel", 4}, {"currentWeek", 1}});
         Pass(Day(2) +
              "expect flag SpecialLevelOfferPanel IsShow true\n"
-             "expect text SpecialLevelOfferPanel/AdsRewardText 300\n"
+             "expect text SpecialLevelOfferPanel/AdsRewardText +300\n"
              "expect state bonusCounter 0\n"
              "expect pref progressCounter 1\n");
     }
@@ -835,6 +835,16 @@ void PrintTo(const BrokenContent& content, std::ostream* out) { *out << content.
 
 class ContentCheckTest : public ::testing::TestWithParam<BrokenContent> {};
 
+// Takes a figure (or any child) off a level template's root.
+void EraseChild(Json& levelTemplate, const std::string& name) {
+    Json& children = levelTemplate["root"]["children"];
+    for (auto child = children.begin(); child != children.end(); ++child)
+        if ((*child)["name"] == name) {
+            children.erase(child);
+            return;
+        }
+}
+
 std::string CheckContent(const fs::path& content, int& status) {
     LaunchOptions options;
     options.checkContent = true;
@@ -1024,6 +1034,29 @@ const BrokenContent kBrokenContent[] = {
          });
      },
      "story/levels/LevelData_Day13.json: options: no answer keeps every stat above 0 from a week start (column 1)"},
+    // Whoever speaks is in the day's scene: a result's speaker may come in for it.
+    {"AResultSpeakerWhoIsNotInTheScene",
+     [](const ContentCopy& c) { c.EditTemplate("Levels/Level 1", [](Json& t) { EraseChild(t, "Henry"); }); },
+     "templates/Levels/Level 1.json: LevelData_Day01 options[0].newResultPersonNameTexts: \"Henry\" speaks the "
+     "result but is neither in the scene nor comes in for it"},
+    {"ADoctorOnThePhoneWhoIsNotInTheScene",
+     [](const ContentCopy& c) { c.EditTemplate("Levels/Level 114", [](Json& t) { EraseChild(t, "DrRose"); }); },
+     "templates/Levels/Level 114.json: LevelData_Day114 options[0].newResultPersonNameTexts: \"DrRose\" speaks the "
+     "result but is neither in the scene nor comes in for it"},
+    {"AQuestionFromSomeoneWhoComesInOnlyForTheResult",
+     [](const ContentCopy& c) {
+         c.EditRecord("LevelData_Day01", [](Json& r) { r["newQuestionPersonNameTexts"] = Json(std::vector<std::string>(9, "Henry")); });
+     },
+     "templates/Levels/Level 1.json: LevelData_Day01 newQuestionPersonNameTexts: \"Henry\" speaks in the talk but "
+     "comes in only for a result"},
+    {"ADialogSpeakerWhoIsNotInTheScene",
+     [](const ContentCopy& c) { c.EditTemplate("Levels/Level 2", [](Json& t) { EraseChild(t, "Henry"); }); },
+     "templates/Levels/Level 2.json: LevelData_Day02 newDialogPersonNameTexts: \"Henry\" speaks but is not in the scene"},
+    {"AHiddenFigureWhoSpeaksNoResult",
+     [](const ContentCopy& c) {
+         c.EditRecord("LevelData_Day01", [](Json& r) { r["options"][0]["newResultPersonNameTexts"] = Json::array(); });
+     },
+     "templates/Levels/Level 1.json: \"Henry\" waits hidden but speaks no result"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ContentCheckTest, ::testing::ValuesIn(kBrokenContent),

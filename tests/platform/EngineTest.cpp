@@ -115,6 +115,29 @@ TEST_F(EngineTest, TransformsComposeThroughParents) {
     EXPECT_NEAR(child->transform().Position().y, 5.0f, 1e-5);
 }
 
+TEST_F(EngineTest, SetSiblingIndexMovesAnObjectAmongItsSiblingsOnly) {
+    SceneObject* parent = test.scene->CreateRoot("Parent");
+    for (const char* name : {"A", "B", "C", "D"}) parent->CreateChild(name);
+    auto order = [parent] {
+        std::string names;
+        for (const auto& child : parent->children()) names += child->name();
+        return names;
+    };
+    struct Case {
+        const char* name;
+        int index;
+        const char* after;
+    } cases[] = {
+        {"A", 3, "BCDA"}, {"A", 0, "ABCD"}, {"C", 1, "ACBD"}, {"D", 99, "ACBD"}, {"B", -5, "BACD"}, {"C", 2, "BACD"},
+    };
+    for (const Case& c : cases) {
+        parent->Find(c.name)->SetSiblingIndex(c.index);
+        EXPECT_EQ(order(), c.after) << c.name << " to " << c.index;
+    }
+    EXPECT_EQ(parent->Find("D")->SiblingIndex(), 3);
+    EXPECT_EQ(parent->Find("D")->parent(), parent);
+}
+
 TEST_F(EngineTest, TemplateInstantiatesWithReferencesAndCloneName) {
     test.engine->templates().Add("Test/Room", nlohmann::json::parse(R"({
         "name": "Room",

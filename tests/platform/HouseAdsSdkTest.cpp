@@ -184,6 +184,32 @@ TEST_F(HouseAdsSdkTest, ManualModeWaitsForEveryStep) {
     EXPECT_TRUE(sdk.IsRewardedAdReady(kUnit));
 }
 
+TEST_F(HouseAdsSdkTest, TheOverlayAsksForItsWordsEachTimeItOpens) {
+    HouseAdsSdk::Options options;
+    options.mode = HouseAdsSdk::Mode::Manual;
+    HouseAdsSdk& sdk = Make(options);
+    std::string caption = "Regarde jusqu'au bout", countdown = "Récompense dans @";
+    sdk.SetOverlayTexts([&] { return HouseAdsSdk::OverlayTexts{caption, countdown}; });
+    std::string error;
+    struct Case {
+        std::string caption, countdown, shown;
+    } cases[] = {
+        {"Regarde jusqu'au bout", "Récompense dans @", "Récompense dans 5"},
+        {"最後まで見て", "報酬まであと@秒", "報酬まであと5秒"},
+        {"No number sign", "Reward in", "Reward in 5"},  // a text without "@" keeps the seconds at its end
+    };
+    for (const Case& c : cases) {
+        caption = c.caption;
+        countdown = c.countdown;
+        Ready(sdk);
+        sdk.ShowRewardedAd(kUnit);
+        EXPECT_EQ(Overlay()->Find("Caption")->GetComponent<TextLabel>()->text, c.caption);
+        EXPECT_EQ(Countdown(), c.shown);
+        ASSERT_TRUE(sdk.Close(error)) << error;
+        test.Frames(2);
+    }
+}
+
 TEST_F(HouseAdsSdkTest, AManualStepOutOfTurnFailsWithItsReason) {
     HouseAdsSdk::Options options;
     options.mode = HouseAdsSdk::Mode::Manual;

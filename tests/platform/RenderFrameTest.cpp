@@ -87,10 +87,28 @@ TEST_F(RenderFrameTest, StatTriggersFlashOnceAndAreConsumed) {
     animator->SetTrigger("IsMinus");
     world().Frames(12);  // the middle of the flash
     Pixel flashed = At(540, 950);
-    EXPECT_GT(flashed.r, flashed.g + 40) << "flashes coral";
+    EXPECT_GT(flashed.r, flashed.g + 40) << "flashes the loss colour";
     EXPECT_FALSE(animator->IsTriggerSet("IsMinus"));
     world().Frames(30);
     EXPECT_TRUE(Near(At(540, 950), FromColor(Palette::white))) << "back to its colour";
+}
+
+// A gain on the rose mood bar must read green, not grey, and a loss red.
+TEST_F(RenderFrameTest, AGainFlashReadsGreenAndALossRedOverTheRoseBar) {
+    auto& bar = world().Widget("Bar", {140, 900, 800, 100});
+    bar.AddComponent<Image>()->color = Palette::rose;
+    auto* animator = bar.AddComponent<Animator>();
+    animator->SetTrigger("IsPlus");
+    world().Frames(12);
+    Pixel gain = At(540, 950);
+    EXPECT_GT(gain.g, gain.r + 40) << "green over the rose";
+    EXPECT_GT(gain.g, gain.b + 30) << "green, not grey";
+    world().Frames(30);
+    animator->SetTrigger("IsMinus");
+    world().Frames(12);
+    Pixel loss = At(540, 950);
+    EXPECT_GT(loss.r, loss.g + 100) << "red";
+    EXPECT_GT(loss.r, loss.b + 110) << "red, not the rose's pink";
 }
 
 TEST_F(RenderFrameTest, StillFramesAreNotRedrawn) {

@@ -17,11 +17,12 @@
 // lines it wrote. Content comes from the game's assets folder.
 class TestEngine {
 public:
-    explicit TestEngine(std::string language = "en") {
+    // content: the assets folder to read, the game's own when empty.
+    explicit TestEngine(std::string language = "en", std::filesystem::path content = {}) {
         Log::SetSink([this](LogLevel, std::string_view text) { lines.emplace_back(text); });
         DesktopDeviceInfo::Options device = DesktopDeviceInfo::Headless(language);
         EngineServices services;
-        services.contentDirectory = AssetsDirectory();
+        services.contentDirectory = content.empty() ? AssetsDirectory() : std::move(content);
         services.dataDirectory = dataDir.path();
         services.preferences = std::make_unique<MemoryPreferenceStore>();
         services.device = std::make_unique<DesktopDeviceInfo>(device);

@@ -195,7 +195,7 @@ protected:
 
 TEST_F(SpecialOffer, NamesTheLevelAndTheCoinsThatComeWithIt) {
     play.Run("expect text SpecialLevelOfferPanel/LevelNameText Kick Shana out of your house");
-    play.Run("expect text SpecialLevelOfferPanel/AdsRewardText 300");
+    play.Run("expect text SpecialLevelOfferPanel/AdsRewardText +300");
     play.Run("expect text SpecialLevelOfferPanel/InfoText UNLOCK A SPECIAL SCENE!");
     play.Wait(0.1);
     play.Run("tap StartSpecialLevelButton");  // interactable without a video

@@ -77,13 +77,47 @@ TEST(WeekProgressBar, UpdateMinusTakesOneMarkerOffAndStopsAtZero) {
     EXPECT_FALSE(ui.Markers("ProgressLevels")[0]->activeSelf());
 }
 
-TEST(BonusProgressBar, MarkerIsLitExactlyBelowTheChainPosition) {
+TEST(BonusProgressBar, MarkerIsLitExactlyBelowTheChainPositionWithinTheChainsMarkers) {
     HudFixture ui;
-    for (int num : {0, 1, 2, 3, 9}) {
-        ui.hud->BonusProgressBarUpdate(num);
-        for (int i = 0; i < static_cast<int>(ui.Markers("BonusProgressLevels").size()); ++i)
-            EXPECT_EQ(ui.Markers("BonusProgressLevels")[i]->activeSelf(), i < num) << "num " << num << " marker " << i;
+    for (int count : {3, 2}) {
+        ui.hud->SetBonusMarkerCount(count);
+        for (int num : {0, 1, 2, 3, 9}) {
+            ui.hud->BonusProgressBarUpdate(num);
+            std::vector<SceneObject*> markers = ui.Markers("BonusProgressLevels");
+            for (int i = 0; i < static_cast<int>(markers.size()); ++i)
+                EXPECT_EQ(markers[i]->activeSelf(), i < num && i < count) << "count " << count << " num " << num
+                                                                         << " marker " << i;
+            EXPECT_EQ(ui.hud->bonusMarkersLit(), std::min(num, count));
+        }
     }
+}
+
+// A chain shows one slot per level, spread evenly along the track, so its last answer fills the bar.
+TEST(BonusProgressBar, TheChainsLengthSetsTheSlotsAndTheirPlaces) {
+    HudFixture ui;
+    struct Case {
+        int asked, shown;
+    } cases[] = {{2, 2}, {3, 3}, {1, 1}, {0, 1}, {HudLayout::kMaxBonusMarkers + 4, HudLayout::kMaxBonusMarkers}};
+    for (const Case& c : cases) {
+        ui.hud->BonusProgressBarUpdate(HudLayout::kMaxBonusMarkers);
+        ui.hud->SetBonusMarkerCount(c.asked);
+        EXPECT_EQ(ui.hud->bonusMarkerCount(), c.shown) << c.asked;
+        std::vector<SceneObject*> markers = ui.Markers("BonusProgressLevels");
+        for (int i = 0; i < HudLayout::kMaxBonusMarkers; ++i) {
+            SceneObject& slot = ui.Find("BonusProgressLevelsSlot" + std::to_string(i));
+            EXPECT_EQ(slot.activeSelf(), i < c.shown) << c.asked << " slot " << i;
+            if (i >= c.shown) {
+                EXPECT_FALSE(markers[i]->activeSelf()) << c.asked << " marker " << i;
+                continue;
+            }
+            Rect place = HudLayout::MarkerRect(i, c.shown);
+            EXPECT_FLOAT_EQ(slot.GetComponent<UiRect>()->offsetMin.x, place.x) << c.asked << " slot " << i;
+            EXPECT_FLOAT_EQ(markers[i]->GetComponent<UiRect>()->offsetMin.x, place.x) << c.asked << " marker " << i;
+        }
+    }
+    // Two markers sit at a third and two thirds of the track.
+    EXPECT_FLOAT_EQ(HudLayout::MarkerRect(0, 2).x + 40, 150 + 500.0f / 3);
+    EXPECT_FLOAT_EQ(HudLayout::MarkerRect(1, 2).x + 40, 150 + 1000.0f / 3);
 }
 
 TEST(StatBars, FillFollowsTheStatOutOf150AndAChangeFiresItsTrigger) {
@@ -270,7 +304,8 @@ TEST(WidgetNames, TheLayoutNamesEachWidgetAfterItsField) {
         EXPECT_EQ(n.widget->sceneObject().name(), DataTypes::ObjectNameFromField(n.field));
     }
     EXPECT_EQ(hud.progressLevels.size(), 3u);
-    EXPECT_EQ(hud.bonusProgressLevels.size(), 3u);
+    EXPECT_EQ(hud.bonusProgressLevels.size(), static_cast<std::size_t>(HudLayout::kMaxBonusMarkers));
+    EXPECT_EQ(hud.bonusProgressSlots.size(), hud.bonusProgressLevels.size());
 }
 
 }  // namespace

@@ -12,6 +12,10 @@ day by staging.py, and writes:
 Slots of days not written yet repeat the written templates in order, so the
 whole story can be played while later days are being written.
 
+People who speak a result without being in the day's talk (ENTRANCES in
+staging.py) are written as hidden figures; the game shows the one who speaks
+the result the player picked.
+
 Each level's camera path has three points that glide from a wide view of
 the room to a closer one; every point is aimed so that the heroine sits in
 the free band of the portrait picture, between the HUD at the top and the
@@ -32,7 +36,7 @@ import characters  # noqa: E402
 import decor  # noqa: E402
 import sets  # noqa: E402
 from shapes import node  # noqa: E402
-from staging import MOODS, STAGING  # noqa: E402
+from staging import ENTRANCES, MOODS, STAGING  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 ASSETS = os.path.join(ROOT, "assets")
@@ -153,6 +157,9 @@ def level_template(name, entry, report):
         report_framing(name, path, anna, spots)
     children = [node("Set", template="Sets/" + room)]
     children += [character_node(n, spots[n]) for n in names]
+    # Who comes in only for the result they speak waits hidden in place.
+    for n, spot in ENTRANCES.get(entry["levelData"], {}).items():
+        children.append(dict(character_node(n, spot), active=False))
     if stage.get("props"):
         children.append(node("Props", children=stage["props"]))
     children += [node("Marks", children=[mark]), node("CameraPath", children=path)]

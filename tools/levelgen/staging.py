@@ -62,6 +62,12 @@ def cushion(name, pos, color=rgb("ffd36e")):
     return box(name, pos, (0.5, 0.46, 0.16), color, 0.12)
 
 
+def held_cushion():
+    """Where a figure with both arms lifted forward holds a cushion: in its
+    hands, below the chin, so the face stays in sight (not in front of it)."""
+    return (0, BODY_Y + 0.08, 0.36)
+
+
 def zzz(name, pos):
     letters = []
     for i, (dx, dy, s) in enumerate(((0, 0, 0.12), (0.16, 0.22, 0.16), (0.36, 0.5, 0.21))):
@@ -319,7 +325,7 @@ STAGING = {
         "mood": "evening",
         "cast": {"Anna": {"at": (-0.2, 0.35, 176)},
                  "Henry": {"at": (-1.0, 0.8, 155), "pose": {"armLiftL": 85.0, "armLiftR": 85.0},
-                           "props": [cushion("Cushion", (0, HEAD_Y - 0.05, 0.33))]},
+                           "props": [cushion("Cushion", held_cushion())]},
                  "Shana": {"at": (0.7, 0.55, 205), "pose": {"armOutL": 40.0, "armOutR": 40.0}}},
         "props": [suitcase("SuitcaseA", (-1.75, 0, 1.2), rot=10),
                   suitcase("SuitcaseB", (-1.75, 0.78, 1.2), size=(0.45, 0.5, 0.22), color=rgb("8fc1e3"), rot=-8),
@@ -335,6 +341,24 @@ STAGING = {
                   drum_kit("Drums", (0.0, 1.1, 1.75), rot=180)],
         "camera": "car",
     },
+}
+
+
+# ---------------------------------------------------------------------------
+# People who speak an answer's result without being in the day's talk (they
+# were asleep, away, or on the phone): they come in when that result shows.
+# Their figures wait hidden in the level at these places (same form as a cast
+# entry); the game shows the one who speaks the result.
+
+ENTRANCES = {
+    "LevelData_Day01": {"Henry": {"at": (0.55, 0.75, 200), "pose": {"armLiftL": 60.0, "armLiftR": 60.0}}},
+    "LevelData_Day55": {"Conrad": {"at": (-0.95, 0.85, 158), "pose": {"armOutL": 35.0, "armOutR": 35.0}}},
+    "LevelData_Day114": {"DrRose": {"at": (-0.95, -0.3, 150), "pose": {"armLiftR": 60.0}}},
+    "LevelData_Day116": {"Conrad": {"at": (0.85, 0.3, 210), "pose": {"armOutL": 35.0, "armOutR": 35.0}}},
+    "LevelData_Day124": {"Conrad": {"at": (-0.95, 0.95, 155), "pose": {"armLiftL": 70.0}}},
+    "LevelData_Day125": {"Shana": {"at": (-0.95, -0.35, 150), "pose": {"armLiftL": 80.0, "armLiftR": 80.0}}},
+    "LevelData_Day137": {"DrRose": {"at": (-0.95, 0.5, 160), "pose": {"armLiftR": 60.0}}},
+    "LevelData_Day139": {"Henry": {"at": (0.75, 0.6, 205), "pose": {"armOutL": 30.0}}},
 }
 
 

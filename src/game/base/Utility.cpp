@@ -9,6 +9,8 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/widgets/TouchInput.h"
 
 namespace {
 const char* const kSuffixes[] = {"",   "k",  "M", "B", "T", "Qa", "Qi", "Sx", "Sp", "Oc", "No", "Dc",
@@ -189,4 +191,22 @@ std::string Utility::ReplaceAll(std::string text, const std::string& from, const
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
     return text;
+}
+
+glm::vec3 Utility::MousePointInWorld() {
+    Engine& engine = Engine::Current();
+    Camera* camera = Camera::Main(engine);
+    if (!camera) {
+        Log::Warning("MousePointInWorld: there is no main camera");
+        return glm::vec3(0.0f);
+    }
+    auto* touch = engine.Service<TouchInput>();
+    glm::vec2 pointer = touch ? touch->pointerPosition() : glm::vec2(UiRect::kCanvasWidth, UiRect::kCanvasHeight) * 0.5f;
+    Ray ray = camera->ScreenPointToRay(pointer);
+    // The engine's ray starts at the camera; the point under the pointer on
+    // the near plane is where a picking ray starts.
+    float along = glm::dot(ray.direction, camera->sceneObject().transform().Forward());
+    glm::vec3 origin = along > 0.0f ? ray.At(camera->nearClip / along) : ray.origin;
+    origin.z = 0.0f;
+    return origin;
 }

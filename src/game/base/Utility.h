@@ -44,6 +44,9 @@ public:
     static double RoundToXFromEnd(double number);
     static std::int64_t Fib(int n);
     static std::int64_t Fac(int x);
+    // Where the main camera's ray through the pointer starts (on its near
+    // plane), with z set to 0; the origin when there is no main camera.
+    static glm::vec3 MousePointInWorld();
 
     template <class T>
     static std::vector<T>& ShuffleArray(std::vector<T>& array) {

@@ -13,6 +13,7 @@
 #include "platform/desktop/ZipContentArchive.h"
 #include "platform/desktop/SdlAudioDevice.h"
 #include "platform/desktop/SdlHapticsDevice.h"
+#include "platform/desktop/SdlTextureReader.h"
 #include "platform/desktop/SdlWindowBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Installer.h"
@@ -116,6 +117,7 @@ void InstallDevices(Engine& engine, bool headless) {
     }
     engine.Provide<WebClient>(std::make_unique<CurlWebClient>());
     engine.Provide<ContentArchiveReader>(std::make_unique<ZipContentArchiveReader>());
+    engine.Provide<TextureReader>(std::make_unique<SdlTextureReader>(engine.contentDirectory() / "sprites"));
 }
 
 void InstallRendering(Installer& app) {

@@ -91,14 +91,34 @@ AudioVoiceId SdlAudioDevice::Play(AudioClipId clip, AudioGroup group, bool loop,
     return voice;
 }
 
+int SdlAudioDevice::ChannelOf(AudioVoiceId voice) const {
+    if (voice == 0) return -1;
+    for (std::size_t channel = 0; channel < channels_.size(); ++channel)
+        if (channels_[channel].voice == voice) return static_cast<int>(channel);
+    return -1;
+}
+
 void SdlAudioDevice::Stop(AudioVoiceId voice) {
     RecordingAudioDevice::Stop(voice);
-    if (voice == 0) return;
-    for (std::size_t channel = 0; channel < channels_.size(); ++channel) {
-        if (channels_[channel].voice != voice) continue;
-        Mix_HaltChannel(static_cast<int>(channel));
-        channels_[channel] = Channel{};
+    int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    Mix_HaltChannel(channel);
+    channels_[static_cast<std::size_t>(channel)] = Channel{};
+}
+
+void SdlAudioDevice::FadeOut(AudioVoiceId voice, float seconds) {
+    RecordingAudioDevice::FadeOut(voice, seconds);
+    int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    channels_[static_cast<std::size_t>(channel)] = Channel{};
+    int milliseconds = static_cast<int>(std::lround(seconds * 1000.0f));
+    // The mixer does not fade a silent channel (music switched off): it would loop on unheard.
+    if (milliseconds <= 0 || Mix_Volume(channel, -1) == 0) {
+        Mix_HaltChannel(channel);
+        return;
     }
+    // The channel stays busy until the fade ends, so no new sound takes it over mid-fade.
+    Mix_FadeOutChannel(channel, milliseconds);
 }
 
 void SdlAudioDevice::SetGroupGain(AudioGroup group, float gain) {

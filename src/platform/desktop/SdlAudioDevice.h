@@ -22,6 +22,7 @@ public:
     AudioClipId LoadClip(const std::filesystem::path& file, std::string& error) override;
     AudioVoiceId Play(AudioClipId clip, AudioGroup group, bool loop, float volume, float pitch) override;
     void Stop(AudioVoiceId voice) override;
+    void FadeOut(AudioVoiceId voice, float seconds) override;
     void SetGroupGain(AudioGroup group, float gain) override;
 
     // Opens the output when not yet tried; false when there is none.
@@ -36,6 +37,8 @@ private:
         float volume = 1.0f;
     };
     int FreeChannel();
+    // The mixing channel of a voice, -1 when it has none (ended, or never had a sound card).
+    int ChannelOf(AudioVoiceId voice) const;
     void ApplyVolume(int channel) const;
 
     enum class State { Closed, Open, Unavailable };

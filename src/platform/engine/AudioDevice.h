@@ -27,6 +27,9 @@ public:
     virtual AudioVoiceId Play(AudioClipId clip, AudioGroup group, bool loop, float volume, float pitch) = 0;
     // A voice that has ended or was never started is ignored.
     virtual void Stop(AudioVoiceId voice) = 0;
+    // Lowers a voice to silence over seconds, then stops it: music that gives
+    // way to the next track. Ignored like Stop for a voice that is not playing.
+    virtual void FadeOut(AudioVoiceId voice, float seconds) = 0;
     // Applies at once to the group's playing voices and to later ones.
     virtual void SetGroupGain(AudioGroup group, float gain) = 0;
 };

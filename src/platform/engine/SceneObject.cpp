@@ -1,5 +1,7 @@
 #include "platform/engine/SceneObject.h"
 
+#include <algorithm>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
@@ -30,6 +32,18 @@ int SceneObject::SiblingIndex() const {
     for (std::size_t i = 0; i < siblings.size(); ++i)
         if (siblings[i].get() == this) return static_cast<int>(i);
     return -1;
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+    int from = SiblingIndex();
+    if (from < 0) return;
+    int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    auto at = [&siblings](int i) { return siblings.begin() + i; };
+    if (from < to)
+        std::rotate(at(from), at(from + 1), at(to + 1));
+    else if (to < from)
+        std::rotate(at(to), at(from), at(from + 1));
 }
 
 SceneObject* SceneObject::Root() {

@@ -38,6 +38,8 @@ public:
     std::size_t childCount() const { return children_.size(); }
     SceneObject* GetChild(std::size_t index) const { return children_.at(index).get(); }
     int SiblingIndex() const;
+    // Moves this object among its siblings (clamped to their range); later siblings draw on top.
+    void SetSiblingIndex(int index);
     SceneObject* Root();
     bool IsDescendantOf(const SceneObject& ancestor) const;
 

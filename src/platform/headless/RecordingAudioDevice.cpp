@@ -48,4 +48,10 @@ void RecordingAudioDevice::Stop(AudioVoiceId voice) {
     record.stoppedTime = Now();
 }
 
+void RecordingAudioDevice::FadeOut(AudioVoiceId voice, float seconds) {
+    if (voice == 0 || voice > played_.size() || played_[voice - 1].stopped) return;
+    Stop(voice);
+    played_[voice - 1].fadeSeconds = seconds;
+}
+
 void RecordingAudioDevice::SetGroupGain(AudioGroup group, float gain) { gains_[Index(group)] = gain; }

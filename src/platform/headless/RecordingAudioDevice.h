@@ -21,6 +21,7 @@ public:
         double time = 0.0;       // seconds on the clock given at construction
         bool stopped = false;
         double stoppedTime = 0.0;
+        float fadeSeconds = 0.0f;  // how long it took to fall silent when it was faded out
     };
 
     // now gives the time of each record; without it every record is at 0.
@@ -30,6 +31,7 @@ public:
     AudioClipId LoadClip(const std::filesystem::path& file, std::string& error) override;
     AudioVoiceId Play(AudioClipId clip, AudioGroup group, bool loop, float volume, float pitch) override;
     void Stop(AudioVoiceId voice) override;
+    void FadeOut(AudioVoiceId voice, float seconds) override;
     void SetGroupGain(AudioGroup group, float gain) override;
 
     float groupGain(AudioGroup group) const { return gains_[Index(group)]; }

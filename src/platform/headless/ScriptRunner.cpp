@@ -269,6 +269,7 @@ void ScriptRunner::RegisterBuiltins() {
         if (!object) return false;
         auto* input = object->GetComponent<TextInput>();
         if (!input) return (error = "\"" + words[1] + "\" has no text input", false);
+        TapToType(*input);
         input->SetText(Rest(line, 1));
         return true;
     });
@@ -300,6 +301,22 @@ void ScriptRunner::SettleMotion(const PanelMotion* motion) {
     for (long frame = 0; frame < limit && !quit_; ++frame) {
         StepFrames(1);
         if (!motion->animating()) return;
+    }
+}
+
+void ScriptRunner::TapToType(TextInput& field) {
+    // A player taps the field first, and it takes the keyboard.
+    auto* input = engine_.Service<UiInput>();
+    if (!input || input->focused() == &field) return;
+    UiDrawList list;
+    list.Build(engine_, input->motion());
+    for (const UiDrawItem& item : list.items()) {
+        if (item.component != &field || !item.interactive) continue;
+        glm::vec2 centre = item.rect.Centre();
+        if (list.HitTest(centre).input != &field) return;
+        input->PointerDown(0, centre);
+        input->PointerUp(0, centre);
+        return;
     }
 }
 

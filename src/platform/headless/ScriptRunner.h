@@ -11,6 +11,7 @@ class Button;
 class PanelMotion;
 class Engine;
 class SceneObject;
+class TextInput;
 
 // Runs a headless script against the engine on a fixed frame step. Each line
 // is a command ("wait 2.5", "tap NextLevelButton", "expect state money 120");
@@ -59,6 +60,7 @@ public:
     SceneObject* FindActive(const std::string& path, std::string& error) const;
     // Presses the button as a finger would; fails when it is hidden, covered or not interactable.
     bool Tap(Button& button, const std::string& name, std::string& error);
+    void TapToType(TextInput& field);
     void SettleMotion(const PanelMotion* motion);
     SceneObject* FindAny(const std::string& path, std::string& error) const;
     static Arguments Split(const std::string& line);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
+#include "platform/widgets/Texture2D.h"
 
 namespace {
 // The next smaller mipmap level: each pixel the mean of up to 2 x 2 (the
@@ -39,6 +40,8 @@ GlTextureCache::GlTextureCache(std::filesystem::path spritesDirectory) : directo
 GlTextureCache::~GlTextureCache() {
     for (auto& [name, texture] : textures_)
         if (texture.id) glDeleteTextures(1, &texture.id);
+    for (auto& [source, made] : made_)
+        if (made.texture.id) glDeleteTextures(1, &made.texture.id);
 }
 
 const GlTextureCache::Texture* GlTextureCache::Sprite(const std::string& name) {
@@ -68,6 +71,36 @@ const GlTextureCache::Texture* GlTextureCache::Sprite(const std::string& name) {
     texture.width = rgba->w;
     texture.height = rgba->h;
     SDL_FreeSurface(rgba);
+    Upload(texture, std::move(pixels), true);
+    return &texture;
+}
+
+const GlTextureCache::Texture* GlTextureCache::Generated(const std::shared_ptr<const Texture2D>& source) {
+    // Textures whose owners let them go are deleted first, so an address
+    // used again never finds an old picture.
+    for (auto it = made_.begin(); it != made_.end();) {
+        if (!it->second.source.expired()) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture.id) glDeleteTextures(1, &it->second.texture.id);
+        it = made_.erase(it);
+    }
+    if (!source || source->width() == 0 || source->height() == 0) return nullptr;
+    Made& made = made_[source.get()];
+    if (made.texture.id && made.version == source->version()) return &made.texture;
+    if (made.texture.id) glDeleteTextures(1, &made.texture.id);
+    made.source = source;
+    made.version = source->version();
+    made.texture = {0, source->width(), source->height()};
+    std::vector<std::uint8_t> pixels = source->pixels();
+    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4)
+        for (int c = 0; c < 3; ++c) pixels[i + c] = static_cast<std::uint8_t>((pixels[i + c] * pixels[i + 3] + 127) / 255);
+    Upload(made.texture, std::move(pixels), source->mipmaps());
+    return &made.texture;
+}
+
+void GlTextureCache::Upload(Texture& texture, std::vector<std::uint8_t> pixels, bool mipmaps) {
     glGenTextures(1, &texture.id);
     glBindTexture(GL_TEXTURE_2D, texture.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -76,16 +109,15 @@ const GlTextureCache::Texture* GlTextureCache::Sprite(const std::string& name) {
     int level = 0, width = texture.width, height = texture.height;
     while (true) {
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        if (width == 1 && height == 1) break;
+        if (!mipmaps || (width == 1 && height == 1)) break;
         int halfWidth = 0, halfHeight = 0;
         pixels = HalfSize(pixels, width, height, halfWidth, halfHeight);
         width = halfWidth;
         height = halfHeight;
         ++level;
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return &texture;
 }

@@ -10,6 +10,7 @@
 #include "platform/render/LabelText.h"
 #include "platform/render/GlTextureCache.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Mask.h"
 #include "platform/widgets/Palette.h"
 #include "platform/scene3d/ParticleSystem.h"
 #include "platform/engine/SceneObject.h"
@@ -82,6 +83,9 @@ void main() {
 #endif
     color.rgb = mix(color.rgb, uFlash.rgb, uFlash.a) * uShade;
     float a = color.a * cover;
+#if CUT
+    if (a < 0.001) discard;
+#endif
     outColor = vec4(color.rgb * a, a);
 }
 )";
@@ -106,7 +110,7 @@ GlUiRenderer::~GlUiRenderer() {
 bool GlUiRenderer::Init() {
     // The plain shape's program proves the shaders build; the others are
     // compiled when a shape first needs them.
-    if (!Program(0, false)) return false;
+    if (!Program(0, false, false)) return false;
     const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
@@ -119,12 +123,12 @@ bool GlUiRenderer::Init() {
     return true;
 }
 
-GlProgram* GlUiRenderer::Program(int mode, bool radial) {
-    Variant& variant = programs_[static_cast<std::size_t>(mode) * 2 + (radial ? 1 : 0)];
+GlProgram* GlUiRenderer::Program(int mode, bool radial, bool cut) {
+    Variant& variant = programs_[static_cast<std::size_t>(mode) * 4 + (radial ? 2 : 0) + (cut ? 1 : 0)];
     if (!variant.tried) {
         variant.tried = true;
         std::string source = "#version 300 es\n#define MODE " + std::to_string(mode) + "\n#define RADIAL " +
-                             (radial ? "1" : "0") + "\n" + kFragment;
+                             (radial ? "1" : "0") + "\n#define CUT " + (cut ? "1" : "0") + "\n" + kFragment;
         variant.program = GlProgram::Create("interface", kVertex, source.c_str());
     }
     return variant.program.get();
@@ -148,7 +152,7 @@ void GlUiRenderer::DrawShapeIn(const Shape& shape, const Rect& quad) {
     if (shape.rect.width <= 0.0f || shape.rect.height <= 0.0f || shape.color.a <= 0.0f) return;
     if (quad.width <= 0.0f || quad.height <= 0.0f) return;
     if (shape.mode < 0 || shape.mode >= kModes) return;
-    GlProgram* program = Program(shape.mode, shape.radial >= 0.0f);
+    GlProgram* program = Program(shape.mode, shape.radial >= 0.0f, shape.cut);
     if (!program) return;
     if (program != current_) {
         program->Use();
@@ -193,9 +197,8 @@ void GlUiRenderer::DrawShadow(const Rect& rect, float radius, float alpha, const
     DrawShapeIn(shadow, {hidden.x + hidden.width, hidden.y, right - hidden.x - hidden.width, hidden.height});
 }
 
-void GlUiRenderer::DrawImage(const UiDrawItem& item, const Frame& frame) {
+bool GlUiRenderer::ImageShape(const UiDrawItem& item, const Frame& frame, Shape& shape) {
     const auto& image = *static_cast<const Image*>(item.component);
-    Shape shape;
     shape.rect = ToPixels(item.rect, frame.scale);
     shape.radius = image.cornerRadius * frame.scale * std::min(item.scale.x, item.scale.y);
     shape.color = WithAlpha(image.color, item.alpha);
@@ -215,13 +218,22 @@ void GlUiRenderer::DrawImage(const UiDrawItem& item, const Frame& frame) {
             break;
         case ImageFill::Radial: shape.radial = fill; break;
     }
-    if (image.fill != ImageFill::None && fill <= 0.0f) return;
-    if (!image.sprite.empty()) {
-        if (const GlTextureCache::Texture* texture = textures_.Sprite(image.sprite)) {
-            shape.mode = 1;
-            shape.texture = texture->id;
-        }
+    if (image.fill != ImageFill::None && fill <= 0.0f) return false;
+    const GlTextureCache::Texture* texture = image.texture   ? textures_.Generated(image.texture)
+                                             : image.sprite.empty() ? nullptr
+                                                                    : textures_.Sprite(image.sprite);
+    if (texture) {
+        shape.mode = 1;
+        shape.texture = texture->id;
     }
+    return true;
+}
+
+void GlUiRenderer::DrawImage(const UiDrawItem& item, const Frame& frame) {
+    if (auto* mask = item.object->GetComponent<Mask>(); mask && mask->enabled() && !mask->showMaskGraphic) return;
+    const auto& image = *static_cast<const Image*>(item.component);
+    Shape shape;
+    if (!ImageShape(item, frame, shape)) return;
     // Rounded, solid panels and buttons float a little above what is behind.
     bool panel = shape.mode == 0 && image.cornerRadius > 0.0f && image.fill == ImageFill::None &&
                  shape.color.a >= 0.5f && std::min(item.rect.width, item.rect.height) >= kShadowMinSide &&
@@ -366,6 +378,30 @@ void GlUiRenderer::DrawParticles(const UiDrawItem& item, const Frame& frame) {
     glBindVertexArray(vertexArray_);
 }
 
+void GlUiRenderer::StencilMask(const UiDrawItem& item, const Frame& frame, bool begin) {
+    if (begin && maskDepth_ == 0) {
+        glStencilMask(0xFF);
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        glEnable(GL_STENCIL_TEST);
+    }
+    auto* image = item.object->GetComponent<Image>();
+    UiDrawItem own = item;
+    own.component = image;
+    Shape shape;
+    bool shows = image && ImageShape(own, frame, shape);
+    shape.cut = true;
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_EQUAL, maskDepth_, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, begin ? GL_INCR : GL_DECR);
+    if (shows) DrawShape(shape);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    maskDepth_ += begin ? 1 : -1;
+    glStencilFunc(GL_EQUAL, maskDepth_, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    if (maskDepth_ == 0) glDisable(GL_STENCIL_TEST);
+}
+
 void GlUiRenderer::Draw(const UiDrawList& list, const Frame& frame) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -384,8 +420,12 @@ void GlUiRenderer::Draw(const UiDrawList& list, const Frame& frame) {
             case UiItemKind::Toggle: DrawToggle(item, frame); break;
             case UiItemKind::Slider: DrawSlider(item, frame); break;
             case UiItemKind::Particles: DrawParticles(item, frame); break;
+            case UiItemKind::MaskBegin: StencilMask(item, frame, true); break;
+            case UiItemKind::MaskEnd: StencilMask(item, frame, false); break;
             case UiItemKind::ButtonArea: break;
         }
     }
+    if (maskDepth_ != 0) glDisable(GL_STENCIL_TEST);
+    maskDepth_ = 0;
     glBindVertexArray(0);
 }

@@ -43,6 +43,7 @@ private:
         float softness = 1.0f;     // pixels of edge blur
         glm::vec4 flash{0.0f};
         float shade = 1.0f;
+        bool cut = false;          // clear pixels are left out (a mask's stencil)
     };
     struct Look {
         float alpha = 1.0f;
@@ -56,6 +57,10 @@ private:
     // coveredAbove: an opaque shape of the same rectangle goes on top.
     void DrawShadow(const Rect& rect, float radius, float alpha, const Frame& frame, bool coveredAbove);
     void DrawImage(const UiDrawItem& item, const Frame& frame);
+    // The image of an item as a shape; false when nothing of it shows.
+    bool ImageShape(const UiDrawItem& item, const Frame& frame, Shape& shape);
+    // A mask's image goes into the stencil (up one level, or back down), unseen.
+    void StencilMask(const UiDrawItem& item, const Frame& frame, bool begin);
     void DrawLabel(const UiDrawItem& item, const Frame& frame);
     void DrawTextInput(const UiDrawItem& item, const Frame& frame);
     void DrawToggle(const UiDrawItem& item, const Frame& frame);
@@ -77,10 +82,12 @@ private:
         std::unique_ptr<GlProgram> program;
         bool tried = false;
     };
-    // The program of a kind of shape, with or without a radial fill; null when it does not build.
-    GlProgram* Program(int mode, bool radial);
+    // The program of a kind of shape, with or without a radial fill and the
+    // cut of clear pixels; null when it does not build.
+    GlProgram* Program(int mode, bool radial, bool cut);
 
-    std::array<Variant, kModes * 2> programs_;
+    std::array<Variant, kModes * 4> programs_;
+    int maskDepth_ = 0;  // masks open around what is drawn now
     GlProgram* current_ = nullptr;  // the program in use while drawing a list
     unsigned int vertexArray_ = 0, vertexBuffer_ = 0;
     glm::ivec2 frameSize_{0};

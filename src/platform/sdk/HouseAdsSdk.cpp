@@ -271,9 +271,10 @@ void HouseAdsSdk::BuildOverlay(Scene& scene) {
         shapes_.push_back({&rect, &image});
     }
 
+    texts_ = textSource_ ? textSource_() : OverlayTexts{};
     SceneObject& caption = *root.CreateChild("Caption");
     AddRect(caption, {0.5f, 0.5f}, {0.0f, 500.0f}, {900.0f, 100.0f});
-    AddLabel(caption, "Watch to the end for your reward", 48.0f);
+    AddLabel(caption, texts_.caption, 48.0f);
 
     SceneObject& countdown = *root.CreateChild("HouseAdCountdown");
     AddRect(countdown, {0.5f, 0.0f}, {0.0f, 120.0f}, {620.0f, 110.0f});
@@ -321,5 +322,11 @@ void HouseAdsSdk::Animate(double seconds) {
 void HouseAdsSdk::UpdateCountdown(double elapsed) {
     if (!countdown_) return;
     int left = static_cast<int>(std::ceil(std::max(0.0, options_.rewardSeconds - elapsed) - 1e-9));
-    countdown_->text = "Reward in " + std::to_string(left);
+    std::string text = texts_.countdown;
+    std::size_t at = text.find('@');
+    if (at == std::string::npos)
+        text += " " + std::to_string(left);
+    else
+        text.replace(at, 1, std::to_string(left));
+    countdown_->text = text;
 }

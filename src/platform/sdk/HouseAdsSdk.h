@@ -42,6 +42,13 @@ public:
     static constexpr int kErrorDisplay = -3;
     static constexpr int kSortOrder = 30000;  // above every panel of the game
 
+    // The overlay's words; "@" in the countdown is the seconds left. The game
+    // gives them in the player's language.
+    struct OverlayTexts {
+        std::string caption = "Watch to the end for your reward";
+        std::string countdown = "Reward in @";
+    };
+
     // settings/ads.json ({"failLoads": bool}), settings/remote_config.json
     // ({"source": URL or file, relative to the content folder; "allowPlainHttp":
     // bool, for loopback tests}) and the environment variable TENDRELL_ADS_FAIL_LOADS=1.
@@ -70,6 +77,8 @@ public:
     bool hasUserConsent() const { return hasUserConsent_; }
     const std::string& sdkKey() const { return sdkKey_; }
     SceneObject* overlay() const { return overlay_; }
+    // Asked each time the overlay opens, so it follows a change of language.
+    void SetOverlayTexts(std::function<OverlayTexts()> source) { textSource_ = std::move(source); }
 
     // Manual steps; false with the reason when the video is not where the step needs it.
     bool CompleteLoad(std::string& error);  // the load under way succeeds now
@@ -108,6 +117,8 @@ private:
     bool rewardOwed_ = false;   // the last shown video may still be rewarded
     std::string rewardUnitId_;
 
+    std::function<OverlayTexts()> textSource_;
+    OverlayTexts texts_;
     SceneObject* overlay_ = nullptr;
     TextLabel* countdown_ = nullptr;
     std::vector<std::pair<UiRect*, Image*>> shapes_;

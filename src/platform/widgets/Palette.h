@@ -11,8 +11,9 @@ constexpr glm::vec4 PaletteColour(std::uint32_t rgba) {
 }
 
 // The game's one palette: soft pink, peach and cream surfaces with plum text;
-// mint for what is gained, coral for what is lost. The interface, the panel
-// motion and the renderer all take their colours from here.
+// mint for what is gained, coral for what is lost. A bar's change flashes the
+// stronger gain and loss colours, which read as such over any bar's own colour.
+// The interface, the panel motion and the renderer all take their colours from here.
 struct Palette {
     static constexpr glm::vec4 cream = PaletteColour(0xfff6ecff);
     static constexpr glm::vec4 peach = PaletteColour(0xffd9c2ff);
@@ -24,6 +25,8 @@ struct Palette {
     static constexpr glm::vec4 mint = PaletteColour(0x7fd6b0ff);
     static constexpr glm::vec4 coral = PaletteColour(0xf27c6eff);
     static constexpr glm::vec4 gold = PaletteColour(0xf5c04aff);
+    static constexpr glm::vec4 gain = PaletteColour(0x2fbf66ff);
+    static constexpr glm::vec4 loss = PaletteColour(0xe23d3dff);
     static constexpr glm::vec4 white = PaletteColour(0xffffffff);
     static constexpr glm::vec4 track = PaletteColour(0xf3e3e8ff);
     static constexpr glm::vec4 shade = PaletteColour(0x3a1a3299);   // behind a modal window

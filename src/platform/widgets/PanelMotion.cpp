@@ -85,7 +85,7 @@ UiMotion PanelMotion::MotionOf(const Animator& animator, const PanelMotionFlags&
         motion.scale *= 1.0f + kPopScale * std::sin(glm::pi<float>() * (1.0f - state.popLeft / kPopSeconds));
     if (state.flashLeft > 0.0f) {
         float amount = 0.7f * std::sin(glm::pi<float>() * (1.0f - state.flashLeft / kFlashSeconds));
-        motion.flash = glm::vec4(glm::vec3(state.flashPlus ? Palette::mint : Palette::coral), amount);
+        motion.flash = glm::vec4(glm::vec3(state.flashPlus ? Palette::gain : Palette::loss), amount);
     }
     return motion;
 }

@@ -22,7 +22,7 @@ struct UiMotion {
 // names (PanelMotionFlags). An Animator with a show flag shows its object
 // while one is true: it slides up a little and fades in, and slides and fades
 // out when all turn false, then is not drawn. The gain and loss triggers flash
-// it mint or coral; the pop trigger pops its scale. Triggers are consumed when
+// it the palette's gain or loss colour; the pop trigger pops its scale. Triggers are consumed when
 // their animation starts. Only animators on a canvas move this way.
 class PanelMotion {
 public:

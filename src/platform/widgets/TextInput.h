@@ -12,6 +12,9 @@ public:
     std::string placeholder;
     int characterLimit = 0;  // 0: none
     Event<const std::string&> onValueChanged;
+    // The field takes the keyboard (a tap on it), and gives it back with its text.
+    Event<> onSelect;
+    Event<const std::string&> onEndEdit;
     bool focused = false;
     void SetText(const std::string& value) {
         text = value;

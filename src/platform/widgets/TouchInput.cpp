@@ -20,6 +20,7 @@ Touch* TouchInput::FindMutable(int fingerId) { return const_cast<Touch*>(Find(fi
 glm::vec2 TouchInput::ToTouchSpace(glm::vec2 canvasPoint) { return {canvasPoint.x, UiRect::kCanvasHeight - canvasPoint.y}; }
 
 void TouchInput::Press(int fingerId, glm::vec2 canvasPoint, double time) {
+    pointer_ = canvasPoint;
     // A finger that lifts and lands again within one frame shows only its new touch.
     std::erase_if(touches_, [fingerId](const Touch& touch) { return touch.fingerId == fingerId; });
     Touch touch;
@@ -34,6 +35,7 @@ void TouchInput::Press(int fingerId, glm::vec2 canvasPoint, double time) {
 void TouchInput::Move(int fingerId, glm::vec2 canvasPoint) {
     Touch* touch = FindMutable(fingerId);
     if (!touch || touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled) return;
+    pointer_ = canvasPoint;
     glm::vec2 position = ToTouchSpace(canvasPoint);
     touch->deltaPosition += position - touch->position;
     touch->position = position;

@@ -3,6 +3,8 @@
 #include <vector>
 #include <glm/glm.hpp>
 
+#include "platform/widgets/UiRect.h"
+
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
@@ -22,6 +24,9 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch* Find(int fingerId) const;
+    // Where the pointer was last seen (pressed, dragged or lifted), as a
+    // canvas point (y down); the canvas centre before any touch.
+    glm::vec2 pointerPosition() const { return pointer_; }
 
     // Feeding, with canvas points (y down, as the interface uses) and the
     // engine's unscaled time.
@@ -38,6 +43,7 @@ private:
     static glm::vec2 ToTouchSpace(glm::vec2 canvasPoint);
 
     std::vector<Touch> touches_;
+    glm::vec2 pointer_{UiRect::kCanvasWidth * 0.5f, UiRect::kCanvasHeight * 0.5f};
     glm::vec2 lastTapPosition_{-1e6f};
     double lastTapTime_ = -1e9;
     int lastTapCount_ = 0;

@@ -8,8 +8,10 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Mask.h"
 #include "platform/widgets/PanelMotion.h"
 #include "platform/widgets/PanelMotionFlags.h"
+#include "platform/widgets/PointerEvents.h"
 #include "platform/scene3d/ParticleSystem.h"
 #include "platform/widgets/Slider.h"
 #include "platform/engine/StateHash.h"
@@ -99,7 +101,11 @@ void UiDrawList::Visit(SceneObject& object, const Context& parent, const PanelMo
         else if (dynamic_cast<Slider*>(raw)) add(UiItemKind::Slider, raw);
         else if (dynamic_cast<ParticleSystem*>(raw)) add(UiItemKind::Particles, raw);
     }
+    auto* mask = object.GetComponent<Mask>();
+    Image* maskImage = mask && mask->enabled() ? object.GetComponent<Image>() : nullptr;
+    if (maskImage) add(UiItemKind::MaskBegin, mask);
     for (std::size_t i = 0; i < object.childCount(); ++i) Visit(*object.GetChild(i), context, motion);
+    if (maskImage) add(UiItemKind::MaskEnd, mask);
 }
 
 namespace {
@@ -132,8 +138,12 @@ UiHit UiDrawList::HitTest(glm::vec2 point) const {
             hit.toggle = object->GetComponent<Toggle>();
             hit.slider = object->GetComponent<Slider>();
             hit.input = object->GetComponent<TextInput>();
-            if (!hit.button && !hit.toggle && !hit.slider && !hit.input) continue;
-            if (hit.button && !hit.button->CanBeClicked()) return {};
+            hit.events = object->GetComponent<PointerEvents>();
+            if (!hit.button && !hit.toggle && !hit.slider && !hit.input && !hit.events) continue;
+            if (hit.button && !hit.button->CanBeClicked()) {
+                if (!hit.events) return {};
+                hit.button = nullptr;  // its events still come; the button stays still
+            }
             hit.object = object;
             hit.rect = item.rect;
             for (const UiDrawItem& own : items_)
@@ -160,6 +170,8 @@ std::uint64_t UiDrawList::Hash() const {
             case UiItemKind::Image: {
                 auto* image = static_cast<Image*>(item.component);
                 hasher.Add(image->sprite);
+                hasher.Add(image->texture.get());
+                hasher.Add(image->texture ? image->texture->version() : 0);
                 hasher.Add(image->color);
                 hasher.Add(image->fillAmount);
                 hasher.Add(image->fill);
@@ -194,7 +206,9 @@ std::uint64_t UiDrawList::Hash() const {
             case UiItemKind::Particles:
                 hasher.Add(static_cast<ParticleSystem*>(item.component)->particles().size());
                 break;
-            case UiItemKind::ButtonArea: break;
+            case UiItemKind::MaskBegin: hasher.Add(static_cast<Mask*>(item.component)->showMaskGraphic); break;
+            case UiItemKind::ButtonArea:
+            case UiItemKind::MaskEnd: break;
         }
     }
     return hasher.value();

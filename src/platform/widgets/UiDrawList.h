@@ -10,12 +10,14 @@ class Button;
 class Component;
 class Engine;
 class PanelMotion;
+class PointerEvents;
 class SceneObject;
 class Slider;
 class TextInput;
 class Toggle;
 
-enum class UiItemKind { Image, Text, TextInput, Toggle, Slider, Particles, ButtonArea };
+// MaskBegin and MaskEnd enclose what a mask's object draws below it.
+enum class UiItemKind { Image, Text, TextInput, Toggle, Slider, Particles, ButtonArea, MaskBegin, MaskEnd };
 
 // One thing the interface draws (or a button's clickable area), with the
 // look its ancestors give it this frame.
@@ -38,6 +40,7 @@ struct UiHit {
     Toggle* toggle = nullptr;
     Slider* slider = nullptr;
     TextInput* input = nullptr;
+    PointerEvents* events = nullptr;  // may come alone, or with a disabled button
     Rect rect;
     explicit operator bool() const { return object != nullptr; }
 };

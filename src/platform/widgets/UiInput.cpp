@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/widgets/PanelMotion.h"
 #include "platform/widgets/PanelMotionFlags.h"
+#include "platform/widgets/PointerEvents.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TextInput.h"
 #include "platform/widgets/Toggle.h"
@@ -74,14 +75,44 @@ void UiInput::PointerDown(int pointer, glm::vec2 point) {
     } else if (hit.input) {
         Focus(hit.input, hit.rect);
     }
+    // The widget's own look changes first, then its events are told.
+    if (hit.events) {
+        press.events = hit.events;
+        press.inside = true;
+        hit.events->onPointerEnter.Invoke();
+        hit.events->onPointerDown.Invoke();
+    }
+    Select(hit.events);
     presses_[pointer] = press;
+}
+
+void UiInput::Select(PointerEvents* events) {
+    if (events == selected_) return;
+    PointerEvents* previous = Alive(selected_) ? selected_ : nullptr;
+    selected_ = events;
+    if (previous) previous->onDeselect.Invoke();
+    if (events && Alive(events)) events->onSelect.Invoke();
+}
+
+void UiInput::ReleaseEvents(const Press& press, bool clicked) {
+    if (!Alive(press.events)) return;
+    press.events->onPointerUp.Invoke();
+    if (clicked && Alive(press.events)) press.events->onPointerClick.Invoke();
+    if (press.inside && Alive(press.events)) press.events->onPointerExit.Invoke();
 }
 
 void UiInput::PointerMove(int pointer, glm::vec2 point) {
     auto it = presses_.find(pointer);
     if (it == presses_.end()) return;
     Press& press = it->second;
-    if (Alive(press.button)) press.button->pressed = HitTest(point).button == press.button;
+    bool button = Alive(press.button), events = Alive(press.events);
+    UiHit hit = button || events ? HitTest(point) : UiHit{};
+    if (button) press.button->pressed = hit.button == press.button;
+    if (events && (hit.events == press.events) != press.inside) {
+        press.inside = !press.inside;
+        if (press.inside) press.events->onPointerEnter.Invoke();
+        else press.events->onPointerExit.Invoke();
+    }
     if (!Alive(press.slider)) return;
     UiDrawList list;
     list.Build(engine_, motion_);
@@ -100,13 +131,16 @@ void UiInput::PointerUp(int pointer, glm::vec2 point) {
         if (hit.button == press.button) press.button->Click();
     }
     if (Alive(press.toggle) && hit.toggle == press.toggle) press.toggle->SetIsOn(!press.toggle->isOn);
+    ReleaseEvents(press, hit.events == press.events);
 }
 
 void UiInput::PointerCancel(int pointer) {
     auto it = presses_.find(pointer);
     if (it == presses_.end()) return;
-    if (Alive(it->second.button)) it->second.button->pressed = false;
+    Press press = it->second;
     presses_.erase(it);
+    if (Alive(press.button)) press.button->pressed = false;
+    ReleaseEvents(press, false);
 }
 
 void UiInput::Slide(Slider& slider, const Rect& rect, float x) {
@@ -121,18 +155,22 @@ TextInput* UiInput::focused() const {
 
 void UiInput::Focus(TextInput* input, const Rect& field) {
     if (focused_ && focused_ != input) EndTyping();
+    bool fresh = focused() != input;
     focused_ = input;
     input->focused = true;
     composition_.clear();
     if (typingHandler_) typingHandler_(true, field);
+    if (fresh) input->onSelect.Invoke();
 }
 
 void UiInput::EndTyping() {
-    if (TextInput* input = focused()) input->focused = false;
+    TextInput* input = focused();
+    if (input) input->focused = false;
     bool was = focused_ != nullptr;
     focused_ = nullptr;
     composition_.clear();
     if (was && typingHandler_) typingHandler_(false, Rect{});
+    if (input) input->onEndEdit.Invoke(input->text);
 }
 
 void UiInput::Type(const std::string& utf8) {
@@ -186,6 +224,10 @@ bool UiInput::Answer(int number) {
 bool UiInput::Confirm() {
     if (typing()) {
         EndTyping();
+        return true;
+    }
+    if (Alive(selected_) && selected_->IsActiveAndEnabled()) {
+        selected_->onSubmit.Invoke();
         return true;
     }
     return PressFirst({"NextLevelButton", "StartButton", "OkButton", "RewardButton", "ConfirmButton", "ContinueButton"});

@@ -10,6 +10,7 @@
 
 class Engine;
 class PanelMotion;
+class PointerEvents;
 
 // Presses, drags and typing on the interface, in canvas points. A press
 // holds a button down (its pressed look) and clicks it when it ends over
@@ -44,7 +45,8 @@ public:
     bool Back();
     // Digit keys 1 to 3: the answer buttons.
     bool Answer(int number);
-    // Enter or Space: the screen's main button.
+    // Enter or Space: submits to the selected object that has pointer
+    // events, or else presses the screen's main button.
     bool Confirm();
     // Clicks the first of these buttons that is shown and can be clicked.
     bool PressFirst(const std::vector<std::string>& names);
@@ -59,17 +61,22 @@ private:
         Button* button = nullptr;
         Toggle* toggle = nullptr;
         Slider* slider = nullptr;
+        PointerEvents* events = nullptr;
+        bool inside = false;  // of the object with the events
     };
     template <class T>
     bool Alive(const T* widget) const;
     void Focus(TextInput* input, const Rect& field);
     void Slide(Slider& slider, const Rect& rect, float x);
     bool Clickable(const Button& button) const;
+    void Select(PointerEvents* events);
+    void ReleaseEvents(const Press& press, bool clicked);
 
     Engine& engine_;
     const PanelMotion* motion_;
     TypingHandler typingHandler_;
     std::map<int, Press> presses_;
     TextInput* focused_ = nullptr;
+    PointerEvents* selected_ = nullptr;
     std::string composition_;
 };

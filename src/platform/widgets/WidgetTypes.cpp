@@ -6,11 +6,27 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Mask.h"
+#include "platform/widgets/PointerEvents.h"
+#include "platform/widgets/RawImage.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TextInput.h"
 #include "platform/widgets/TextLabel.h"
 #include "platform/widgets/Toggle.h"
 #include "platform/widgets/UiRect.h"
+
+namespace {
+// An image and a raw image take the same fields.
+template <class T>
+void ImageFields(ComponentRegistry::TypeBuilder<T> type) {
+    type.template Field<std::string>("sprite", &T::sprite)
+        .template Field<glm::vec4>("color", &T::color)
+        .template Field<float>("fillAmount", &T::fillAmount)
+        .template Field<ImageFill>("fill", &T::fill)
+        .template Field<float>("cornerRadius", &T::cornerRadius)
+        .template Field<bool>("raycastTarget", &T::raycastTarget);
+}
+}  // namespace
 
 void RegisterWidgetTypes(ComponentRegistry& registry) {
     registry.Register<UiRect>()
@@ -27,13 +43,10 @@ void RegisterWidgetTypes(ComponentRegistry& registry) {
         .Field("bold", &TextLabel::bold)
         .Field("alignment", &TextLabel::alignment)
         .Field("shrinkToFit", &TextLabel::shrinkToFit);
-    registry.Register<Image>()
-        .Field("sprite", &Image::sprite)
-        .Field("color", &Image::color)
-        .Field("fillAmount", &Image::fillAmount)
-        .Field("fill", &Image::fill)
-        .Field("cornerRadius", &Image::cornerRadius)
-        .Field("raycastTarget", &Image::raycastTarget);
+    ImageFields(registry.Register<Image>());
+    ImageFields(registry.Register<RawImage>());
+    registry.Register<PointerEvents>();
+    registry.Register<Mask>().Field("showMaskGraphic", &Mask::showMaskGraphic);
     registry.Register<TextInput>()
         .Field("text", &TextInput::text)
         .Field("placeholder", &TextInput::placeholder)

@@ -45,6 +45,8 @@ Json SoundsState() {
     AudioManager* manager = LoadedAudioManager();
     const Sound* track = manager ? manager->MusicTrackSound() : nullptr;
     state["musicTrack"] = track ? track->name : "";
+    // The effects switch as the settings panel shows it.
+    state["effects"] = manager ? Json(AudioManager::IsSFXOn() ? "on" : "off") : Json();
     for (const char* name : {AudioMixer::kMusicVolume, AudioMixer::kEffectsVolume}) {
         auto decibels = manager ? manager->masterMixer.GetFloat(name) : std::nullopt;
         state[name] = decibels ? Json(Rounded(*decibels)) : Json();

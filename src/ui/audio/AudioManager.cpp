@@ -41,6 +41,7 @@ void AudioManager::LoadSounds() {
 void AudioManager::Initialize() {
     DebugLog("Initialize");
     LoadSounds();
+    ApplyStoredSFX();
     masterMixer.Apply();
     for (Sound& sound : sounds) {
         AudioPlayer* player = sceneObject().AddComponent<AudioPlayer>();
@@ -102,6 +103,19 @@ void AudioManager::ToggleSFX() {
     checkSFX = stored > 0;
     store.SetInt(SaveKeys::SFX, stored <= 0 ? 1 : 0);
     masterMixer.SetFloat(AudioMixer::kEffectsVolume, checkSFX ? kEffectsOnDecibels : kOffDecibels);
+}
+
+void AudioManager::ApplyStoredSFX() {
+    if (!IsSFXOn()) masterMixer.SetFloat(AudioMixer::kEffectsVolume, kOffDecibels);
+}
+
+bool AudioManager::IsSFXOn() { return Engine::Current().preferences().GetInt(SaveKeys::SFX, 0) <= 0; }
+
+void AudioManager::NextTrack() {
+    DebugLog("NextTrack");
+    for (Sound& sound : sounds)
+        if (sound.mixer == AudioGroup::Music && sound.source) sound.source->FadeOut(kMusicFadeSeconds);
+    PlayRandom();
 }
 
 const Sound* AudioManager::MusicTrackSound() const {

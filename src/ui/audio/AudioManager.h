@@ -22,6 +22,8 @@ public:
     static constexpr float kMusicOnDecibels = -15.0f;
     static constexpr float kEffectsOnDecibels = -12.0f;
     static constexpr float kOffDecibels = -80.0f;
+    // How long the music playing takes to give way to the next track.
+    static constexpr float kMusicFadeSeconds = 1.5f;
 
     bool isDebug = false;
     // Holds "MusicVol" and "SFXsVol"; the scene authors their start levels.
@@ -39,6 +41,11 @@ public:
     void PlayRandom();
     void ToggleMusic(bool isOn);
     void ToggleSFX();
+    // Between days: the music playing (the theme or a track) fades out and
+    // PlayRandom starts a track, so two pieces of music never play together.
+    void NextTrack();
+    // The effects switch as stored: on unless "SFX" holds 1.
+    static bool IsSFXOn();
 
     // The entry whose player is musicTrack, or none.
     const Sound* MusicTrackSound() const;
@@ -51,6 +58,8 @@ private:
     Sound* Find(const std::string& sound);
     void LoadSounds();
     void DebugLog(const std::string& text) const;
+    // A stored "effects off" holds from the start, not only after the next toggle.
+    void ApplyStoredSFX();
 
     // The effects state before the last ToggleSFX.
     bool checkSFX = false;

@@ -11,6 +11,12 @@ void AudioPlayer::Play() {
     if (AudioDevice* device = Device()) voice_ = device->Play(clip, group, loop, volume, pitch);
 }
 
+void AudioPlayer::FadeOut(float seconds) {
+    if (voice_ == 0) return;
+    if (AudioDevice* device = Device()) device->FadeOut(voice_, seconds);
+    voice_ = 0;
+}
+
 void AudioPlayer::Stop() {
     if (voice_ == 0) return;
     if (AudioDevice* device = Device()) device->Stop(voice_);

@@ -17,6 +17,8 @@ public:
     // Starts from the beginning, cutting off the clip if it is still playing.
     void Play();
     void Stop();
+    // Falls silent over seconds and then stops; the player is free at once.
+    void FadeOut(float seconds);
     // Started and not stopped since: the device does not report the end of a one-shot.
     bool isPlaying() const { return voice_ != 0; }
 

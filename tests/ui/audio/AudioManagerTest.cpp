@@ -144,6 +144,63 @@ TEST_F(AudioManagerTest, ToggleSfxAlternatesFromAMissingSetting) {
     }
 }
 
+// The switch a player set in an earlier run holds from the start of the next.
+TEST_F(AudioManagerTest, TheStoredEffectsSwitchHoldsFromTheStart) {
+    WriteSoundList();
+    struct Case {
+        std::optional<int> stored;
+        float decibels;  // before any toggle
+        bool on;
+    };
+    const Case cases[] = {{std::nullopt, -12.0f, true}, {0, -12.0f, true}, {1, -80.0f, false}, {3, -80.0f, false}};
+    for (const Case& c : cases) {
+        std::vector<std::pair<std::string, int>> stored;
+        if (c.stored) stored.push_back({"SFX", *c.stored});
+        AudioEngine game(content.path(), 1, stored);
+        AudioManager& manager = game.LoadMain1();
+        std::string label = c.stored ? std::to_string(*c.stored) : "missing";
+        EXPECT_EQ(manager.masterMixer.GetFloat("SFXsVol"), c.decibels) << label;
+        EXPECT_NEAR(game.audio().groupGain(AudioGroup::Effects), c.on ? kEffectsOnGain : kOffGain, 1e-6) << label;
+        EXPECT_EQ(AudioManager::IsSFXOn(), c.on) << label;
+        manager.ToggleSFX();
+        EXPECT_EQ(AudioManager::IsSFXOn(), !c.on) << label;
+        EXPECT_EQ(manager.masterMixer.GetFloat("SFXsVol"), c.on ? -80.0f : -12.0f) << label;
+    }
+}
+
+// Between days the theme, then each track, gives way to the next: never two
+// pieces of music at once, and the effects still playing are left alone.
+TEST_F(AudioManagerTest, NextTrackFadesTheMusicPlayingAndStartsOneTrack) {
+    WriteSoundList();
+    AudioEngine game(content.path(), 5);
+    AudioManager& manager = game.LoadMain1();
+    auto musicPlaying = [&] {
+        std::vector<std::string> names;
+        for (const auto& voice : game.audio().played())
+            if (voice.group == AudioGroup::Music && !voice.stopped) names.push_back(voice.clip);
+        return names;
+    };
+    ASSERT_EQ(musicPlaying(), std::vector<std::string>{"lnx"});
+    manager.Play("click");
+    std::set<std::string> heard;
+    for (int day = 0; day < 30; ++day) {
+        std::size_t before = game.audio().played().size();
+        manager.NextTrack();
+        std::vector<std::string> playing = musicPlaying();
+        ASSERT_EQ(playing.size(), 1u) << day;
+        EXPECT_NE(std::find(kTracks.begin(), kTracks.end(), playing[0]), kTracks.end()) << playing[0];
+        EXPECT_EQ(game.audio().played().back().clip, playing[0]);
+        EXPECT_EQ(game.audio().played().size(), before + 1) << "one track starts, nothing else";
+        heard.insert(playing[0]);
+    }
+    const auto& theme = game.audio().played()[0];
+    EXPECT_TRUE(theme.stopped);
+    EXPECT_FLOAT_EQ(theme.fadeSeconds, AudioManager::kMusicFadeSeconds);
+    EXPECT_FALSE(game.audio().played()[1].stopped) << "the click is an effect";
+    EXPECT_GT(heard.size(), 3u);
+    EXPECT_EQ(log.Warnings(), 0) << log.All();
+}
+
 TEST_F(AudioManagerTest, NamesMatchExactlyOrWarn) {
     WriteSoundList();
     AudioEngine game(content.path());

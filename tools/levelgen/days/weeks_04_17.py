@@ -6,8 +6,8 @@ poses, props in the figures' hands and props in the room.
 from characters import BODY_Y, HEAD_Y
 from furniture import GOLD, METAL, WHITE, WOOD, WOOD_DARK, booties, drum_kit, flowers, heart, mug, suitcase
 from shapes import ball, box, capsule, cone, cyl, group, ring, rgb, shade
-from staging import (SIT, apron, bathrobe, clothes, colour_card, crib, cushion, hand, heartbeat, ladder, napkin,
-                     paint_tin, phone_glow, pickle_jar, pizza_boxes, slides, sweat_drop, tears, ticket, zzz)
+from staging import (SIT, apron, bathrobe, clothes, colour_card, crib, cushion, hand, held_cushion, heartbeat,
+                     ladder, napkin, paint_tin, phone_glow, pickle_jar, pizza_boxes, slides, sweat_drop, tears, ticket, zzz)
 
 NEON = rgb("7dff6a")
 PINK = rgb("f4a7b5")
@@ -507,7 +507,7 @@ DAYS = {
         "mood": "night",
         "cast": {"Anna": {"at": (-0.25, 0.2, 178), "pose": {"armLiftR": 60.0}},
                  "Henry": {"at": (0.55, 0.35, 198), "pose": {"armLiftL": 80.0, "armLiftR": 80.0},
-                           "props": [cushion("Cushion", (0, HEAD_Y - 0.1, 0.35), BLUE)]}},
+                           "props": [cushion("Cushion", held_cushion(), BLUE)]}},
         "props": [phone_glow("Torch", (-0.45, 1.0, 0.0)), roller("Roller", (-1.9, 1.2, 1.9), rot=(0, 0, 20)),
                   star("Star", (1.5, 3.0, 2.25), 0.35)],
         "anna_pose": {"legLift": 20.0},

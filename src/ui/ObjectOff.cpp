@@ -1,0 +1,5 @@
+#include "ui/ObjectOff.h"
+
+#include "platform/engine/SceneObject.h"
+
+void ObjectOff::Off() { sceneObject().SetActive(false); }
