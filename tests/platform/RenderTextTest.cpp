@@ -129,7 +129,7 @@ TEST_F(RenderTextTest, ShrinksBeforeCuttingAWordButNoFurtherThanItsFloor) {
     EXPECT_EQ(japanese.lines, 2);
 }
 
-TEST_F(RenderTextTest, NoParagraphEndsOnALoneCharacter) {
+TEST_F(RenderTextTest, NoParagraphEndsOnALoneCharacterOrWord) {
     struct Case {
         const char* text;
         int language;
@@ -149,6 +149,14 @@ TEST_F(RenderTextTest, NoParagraphEndsOnALoneCharacter) {
         EXPECT_EQ(image.lines, 2) << c.text;
         EXPECT_FALSE(image.loneLastCharacter) << c.text;
     }
+    // An answer does not leave its last word alone either: "the" comes down to "test".
+    TextLayout::Style answer;
+    answer.pixelSize = 48;
+    const std::string head = "Wake him with breakfast and the";
+    answer.maxWidth = layout_.Measure(head, answer).width + 2;
+    TextLayout::Image wrapped = layout_.Measure(head + " test", answer);
+    EXPECT_EQ(wrapped.lines, 2);
+    EXPECT_LE(wrapped.width, layout_.Measure("Wake him with breakfast and", answer).width);
     // A single word cannot give one up: the layout says so.
     TextLayout::Style narrow;
     narrow.pixelSize = 48;

@@ -106,16 +106,18 @@ int Characters(const std::u32string& text, const Range& range) {
     return count;
 }
 
-// A paragraph's last line of one character takes the last word of the line
-// above it, where that still fits and leaves that line more than one;
-// false when the lone character stays.
+// A paragraph's last line of one word or one character takes the last word of
+// the line above it, where that still fits and leaves that line more than one
+// character; false when a lone character stays.
 template <class Fits>
 bool AvoidLoneLast(Range& above, Range& last, const std::u32string& text, Fits&& fits) {
-    if (Characters(text, last) != 1) return true;
-    if (above.words < 2) return false;
+    bool lone = Characters(text, last) == 1;
+    if (!lone && last.words != 1) return true;
+    if (!lone && above.words < 3) return true;  // two words on two lines are no widow
+    if (above.words < 2) return !lone;
     std::size_t cut = above.lastWord;
     while (cut > above.begin && IsSpace(text[cut - 1])) --cut;
-    if (!fits(above.lastWord, last.end) || Characters(text, {above.begin, cut, 0, 0}) < 2) return false;
+    if (!fits(above.lastWord, last.end) || Characters(text, {above.begin, cut, 0, 0}) < 2) return !lone;
     last.begin = above.lastWord;
     last.words += 1;
     above.end = cut;
