@@ -286,6 +286,14 @@ TEST_P(TextFitTest, TextsTheWindowsWriteFitTheirLabels) {
         {"BOHEMIANLEVEL", "StyleInfoText"},
         {"MODERNLEVEL", "StyleInfoText"},
         {"SELECT", "SelectText"},
+        {"BUY", "BuyButton/BuyButtonText"},
+        {"SELECT", "SelectButton/SelectButtonText"},
+        {"GAMEOVERMOOD", "GameOverPanel/CauseText"},
+        {"GAMEOVERHEALTH", "GameOverPanel/CauseText"},
+        {"GAMEOVERMORALITY", "GameOverPanel/CauseText"},
+        {"VIDEONOTREADY", "Toast/ToastText"},
+        {"VIDEOFAILED", "Toast/ToastText"},
+        {"VIDEOCLOSEDEARLY", "Toast/ToastText"},
     };
     for (const Filled& text : filled) CheckIn(text.label, text.entry, Replace(entries_[text.entry], "@", kWideNumber));
     // The titles of the bonus chains, as the special offer names them.
