@@ -19,8 +19,15 @@ public:
 
 protected:
     void OnFirstFrame() override;
+    void OnFrame() override;
 
 private:
+    void PlaceHand(float nudge);
+
     bool tutrComplete = false;
     int listener_ = -1;
+    float nudgeSeconds_ = 0.0f;
+    float handLeft_ = 0.0f;
+    float handRight_ = 0.0f;
+    bool handPlaced_ = false;
 };

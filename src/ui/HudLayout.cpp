@@ -224,9 +224,8 @@ void HudLayout::BuildResultPanel(SceneObject& root, HudWidgets& hud) {
         &UiFactory::Label(result, "ResultText", {40, 110, 920, 330}, "", 48, Palette::plum, false, TextAlignment::Left);
     hud.nextLevelButton = &UiFactory::MakeButton(result, "NextLevelButton", {290, 480, 420, 150}, ButtonStyle::Primary);
     UiFactory::Icon(hud.nextLevelButton->sceneObject(), "NextIcon", {165, 30, 90, 90}, "play");
-    // The first-play hint: a gold pointer beside the button until it is pressed once.
-    Image& hand = UiFactory::Panel(result, "NextLevelHand", {150, 500, 120, 110}, Palette::gold, 55);
-    UiFactory::Icon(hand.sceneObject(), "NextLevelHandIcon", {20, 15, 80, 80}, "play", Palette::plum);
+    // The first-play hint: a hand beside the button, nudging towards it, until it is pressed once.
+    Image& hand = UiFactory::Icon(result, "NextLevelHand", {150, 495, 120, 120}, "hand", Palette::plum);
     auto* tutorial = result.AddComponent<NextLevelButtonTutorial>();
     tutorial->tutrHand = &hand.sceneObject();
     tutorial->nextLevelButton = hud.nextLevelButton;

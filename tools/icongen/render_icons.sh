@@ -33,6 +33,7 @@ icons=(
   "shop=$bootstrap/bag-heart-fill.svg"
   "restart=$bootstrap/arrow-counterclockwise.svg"
   "skip=$bootstrap/skip-forward-fill.svg"
+  "hand=$here/hand_point.svg"
 )
 
 mkdir -p "$dest"
