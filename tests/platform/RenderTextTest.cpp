@@ -157,6 +157,14 @@ TEST_F(RenderTextTest, NoParagraphEndsOnALoneCharacterOrWord) {
     TextLayout::Image wrapped = layout_.Measure(head + " test", answer);
     EXPECT_EQ(wrapped.lines, 2);
     EXPECT_LE(wrapped.width, layout_.Measure("Wake him with breakfast and", answer).width);
+    // French keeps "?" with its word across the no-break space before it.
+    TextLayout::Style french;
+    french.pixelSize = 48;
+    french.languageIndex = 5;
+    french.maxWidth = layout_.Measure("Un jeu", french).width + 1;
+    TextLayout::Image question = layout_.Measure("Un jeu\u00A0?", french);
+    EXPECT_EQ(question.lines, 2);
+    EXPECT_LT(question.width, layout_.Measure("Un jeu", french).width) << "\"jeu ?\" went down whole";
     // A single word cannot give one up: the layout says so.
     TextLayout::Style narrow;
     narrow.pixelSize = 48;
