@@ -20,6 +20,7 @@
 #include "localization/LabelIndex.h"
 #include "localization/LocalizationDatabase.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/LabelText.h"
@@ -69,6 +70,22 @@ bool Inside(const Rect& inner, const Rect& outer) {
 
 std::string PathOf(const SceneObject& object) {
     return object.parent() ? object.parent()->name() + "/" + object.name() : object.name();
+}
+
+// The widgets of an authored scene without its behaviour or its 3D set:
+// rectangles, canvases, labels, images and buttons.
+Json Widgets(const Json& node) {
+    static const std::set<std::string> kKept = {"UiRect", "Canvas", "TextLabel", "Image", "Button"};
+    Json copy = Json::object();
+    copy["name"] = node.value("name", "");
+    if (node.contains("active")) copy["active"] = node["active"];
+    copy["components"] = Json::array();
+    for (const Json& component : node.value("components", Json::array()))
+        if (component.is_object() && kKept.contains(component.value("type", ""))) copy["components"].push_back(component);
+    copy["children"] = Json::array();
+    for (const Json& child : node.value("children", Json::array()))
+        if (child.is_object() && !child.contains("template")) copy["children"].push_back(Widgets(child));
+    return copy;
 }
 
 // Whether a sibling covers the same rectangle: one of a stack of pages or
@@ -134,6 +151,23 @@ protected:
         SceneObject* decor = play_.app->engine().templates().Instantiate("UI/DecorItemCell", shop);
         ASSERT_TRUE(decor && decor->GetComponent<DecorItemUI>());
         labels_ = std::make_unique<LabelIndex>(play_.app->engine());
+        drawOrder_.clear();
+    }
+    // The widgets of an authored scene that the game loads later (the second
+    // chapter's), beside the game scene, with the static texts applied.
+    void AddAuthoredScene(const std::filesystem::path& relative) {
+        Engine& engine = play_.app->engine();
+        Json document = ReadJson(TestEngine::AssetsDirectory() / relative);
+        ASSERT_TRUE(document.is_object() && document.contains("roots")) << relative;
+        Json roots = Json::array();
+        for (const Json& root : document["roots"]) roots.push_back(Widgets(root));
+        std::vector<std::unique_ptr<SceneObject>> built;
+        std::string error;
+        ASSERT_TRUE(engine.templates().BuildSceneRoots(Json{{"roots", roots}}, relative.string(), built, error)) << error;
+        Scene* scene = engine.CreateScene(relative.stem().string());
+        for (auto& root : built) scene->AddRoot(std::move(root));
+        LocalizationDatabase::OnLanguageChange();
+        labels_ = std::make_unique<LabelIndex>(engine);
         drawOrder_.clear();
     }
     // Every label the scenes hold now, with the text it shows.
@@ -398,6 +432,24 @@ TEST_F(TextFit, TheLabelsOfTheEightLanguageMechanismFitInEachOfItsLanguages) {
                     }
             }
         }
+    }
+    Report();
+}
+
+// The second chapter: its loader and its talk, with the texts code writes there.
+TEST_P(TextFitTest, TheSecondChapterFitsItsLabels) {
+    EnterGame();
+    AddAuthoredScene("scenes/Chapter2Loader.json");
+    AddAuthoredScene("bundles/chapter2/Chapter2.json");
+    ASSERT_EQ(labels_->FindFirst("Chapter2Loader/TitleText")->text, entries_["CHAPTER2"]) << "static texts applied";
+    CheckSceneLabels();
+    for (const char* step : {"DOWNLOADCHAPTER2", "PREPARECHAPTER2", "LOADINGCHAPTER2"})
+        CheckIn("Chapter2Loader/WorkDescriptionText", step, entries_[step]);
+    for (const char* speaker : {"ANNA", "CH2_HENRY", "CH2_DRROSE"})
+        CheckIn("TalkPanel/SpeakerText", speaker, entries_[speaker]);
+    for (int line = 1; line <= 7; ++line) {
+        std::string name = "CH2_LINE" + std::to_string(line);
+        CheckIn("TalkPanel/LineText", name, Replace(entries_[name], "[Baby name]", kLongBabyName));
     }
     Report();
 }
