@@ -344,6 +344,14 @@ TEST_P(TextFitTest, TextsTheWindowsWriteFitTheirLabels) {
     for (const auto& [name, text] : entries_)
         for (const char* room : {"Living_", "Kitchen_", "Bed_", "Bath_", "Car_"})
             if (name.rfind(room, 0) == 0) CheckIn("DescriptionText", name, text);
+    // The house ad's overlay, in the player's language, while a video plays.
+    play_.Run("ads loaded");
+    play_.Run("ads request");
+    labels_ = std::make_unique<LabelIndex>(play_.app->engine());
+    drawOrder_.clear();
+    CheckIn("Caption", "ADWATCHTOEND", entries_["ADWATCHTOEND"]);
+    CheckIn("HouseAdCountdown", "ADREWARDIN", Replace(entries_["ADREWARDIN"], "@", kWideNumber));
+    play_.Run("ads close");
     // The wardrobe's items, named under the stage.
     for (const auto& file : std::filesystem::directory_iterator(TestEngine::AssetsDirectory() / "wardrobe/items")) {
         Json item = ReadJson(file.path());
