@@ -18,13 +18,13 @@ constexpr float kNudgeDistance = 22.0f;
 
 void NextLevelButtonTutorial::OnFirstFrame() {
     tutrComplete = Engine::Current().preferences().GetInt(SaveKeys::NextLevelButtonTutorial, 0) == 1;
-    if (tutrHand) tutrHand->SetActive(false);
+    ShowHint(false);
     if (!tutrComplete) StartTutorial();
 }
 
 void NextLevelButtonTutorial::StartTutorial() {
     if (!nextLevelButton || listener_ >= 0) return;
-    if (tutrHand) tutrHand->SetActive(true);
+    ShowHint(true);
     listener_ = nextLevelButton->onClick.AddListener([this] { CompleteTutr(); });
 }
 
@@ -46,10 +46,15 @@ void NextLevelButtonTutorial::PlaceHand(float nudge) {
     rect->offsetMax.x = handRight_ + nudge;
 }
 
+void NextLevelButtonTutorial::ShowHint(bool shown) {
+    if (tutrHand) tutrHand->SetActive(shown);
+    if (tutrSpotlight) tutrSpotlight->SetActive(shown);
+}
+
 void NextLevelButtonTutorial::CompleteTutr() {
     tutrComplete = true;
     Engine::Current().preferences().SetInt(SaveKeys::NextLevelButtonTutorial, 1);
-    if (tutrHand) tutrHand->SetActive(false);
+    ShowHint(false);
     if (nextLevelButton && listener_ >= 0) nextLevelButton->onClick.RemoveListener(listener_);
     listener_ = -1;
 }

@@ -11,6 +11,7 @@ class NextLevelButtonTutorial : public TutorialBase {
     TENDRELL_COMPONENT(NextLevelButtonTutorial)
 public:
     SceneObject* tutrHand = nullptr;
+    SceneObject* tutrSpotlight = nullptr;  // may be absent: shown and hidden with the hand
     Button* nextLevelButton = nullptr;
 
     void StartTutorial() override;
@@ -23,6 +24,7 @@ protected:
 
 private:
     void PlaceHand(float nudge);
+    void ShowHint(bool shown);
 
     bool tutrComplete = false;
     int listener_ = -1;

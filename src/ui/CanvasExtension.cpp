@@ -65,7 +65,11 @@ glm::vec2 CanvasExtension::Fit(Image& image, float padding, Bounds bounds) {
 }
 
 glm::vec2 CanvasExtension::SizeToParent(Image& image, float padding) { return Fit(image, padding, {true, true}); }
-glm::vec2 CanvasExtension::SizeToParentHeight(Image& image, float padding) { return Fit(image, padding, {false, true}); }
+glm::vec2 CanvasExtension::SizeToParentHeight(Image& image, float padding) {
+    return Fit(image, padding, {false, true});
+}
 glm::vec2 CanvasExtension::SizeToParentWidth(Image& image, float padding) { return Fit(image, padding, {true, false}); }
 glm::vec2 CanvasExtension::SizeToParent(RawImage& image, float padding) { return Fit(image, padding, {true, true}); }
-glm::vec2 CanvasExtension::SizeToParentHeight(RawImage& image, float padding) { return Fit(image, padding, {false, true}); }
+glm::vec2 CanvasExtension::SizeToParentHeight(RawImage& image, float padding) {
+    return Fit(image, padding, {false, true});
+}

@@ -8,12 +8,14 @@
 #include "platform/widgets/Animator.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Mask.h"
 #include "platform/widgets/Palette.h"
 #include "platform/widgets/TextLabel.h"
 #include "ui/BabyNamePanel.h"
 #include "ui/DayFade.h"
 #include "ui/GameOverPanel.h"
 #include "ui/GiftOfferPanel.h"
+#include "ui/InverseMask.h"
 #include "ui/OfferRestartGamePanel.h"
 #include "ui/RateGame.h"
 #include "ui/SetValueWithAnim.h"
@@ -224,11 +226,35 @@ void HudLayout::BuildResultPanel(SceneObject& root, HudWidgets& hud) {
         &UiFactory::Label(result, "ResultText", {40, 110, 920, 330}, "", 48, Palette::plum, false, TextAlignment::Left);
     hud.nextLevelButton = &UiFactory::MakeButton(result, "NextLevelButton", {290, 480, 420, 150}, ButtonStyle::Primary);
     UiFactory::Icon(hud.nextLevelButton->sceneObject(), "NextIcon", {165, 30, 90, 90}, "play");
-    // The first-play hint: a hand beside the button, nudging towards it, until it is pressed once.
+    // The first-play hint, until the button is pressed once: the screen dims but for
+    // the button, and a hand beside it nudges towards it.
+    SceneObject* spotlight = NextLevelSpotlight(result, {500, 555});
     Image& hand = UiFactory::Icon(result, "NextLevelHand", {150, 495, 120, 120}, "hand", Palette::plum);
     auto* tutorial = result.AddComponent<NextLevelButtonTutorial>();
     tutorial->tutrHand = &hand.sceneObject();
+    tutorial->tutrSpotlight = spotlight;
     tutorial->nextLevelButton = hud.nextLevelButton;
+}
+
+SceneObject* HudLayout::NextLevelSpotlight(SceneObject& result, glm::vec2 button) {
+    // The shade shows through a field cut from the spotlight picture
+    // (tools/icongen/spotlight.py): over 1200 x 3600 around the button it
+    // reaches every edge of the screen, and its hole is 460 x 190. Nothing of
+    // it takes a press.
+    SceneObject& spotlight = UiFactory::Node(result, "NextLevelSpotlight", {button.x - 600, button.y - 1800, 1200, 3600});
+    spotlight.SetActive(false);
+    Image& shape = UiFactory::Icon(spotlight, "NextLevelSpotlightShape", {0, 0, 1, 1}, "spotlight");
+    shape.sceneObject().SetActive(false);
+    spotlight.AddComponent<Image>()->raycastTarget = false;
+    spotlight.AddComponent<InverseMask>()->targetImage = &shape;
+    Image& shade = *UiFactory::Fill(spotlight, "NextLevelShade").AddComponent<Image>();
+    shade.color = glm::vec4(glm::vec3(Palette::plum), 0.35f);
+    shade.raycastTarget = false;
+    spotlight.SetActive(true);
+    if (spotlight.GetComponent<Mask>()) return &spotlight;
+    // Without its picture the shade would hide the button too: the hand alone is left.
+    spotlight.SetActive(false);
+    return nullptr;
 }
 
 namespace {

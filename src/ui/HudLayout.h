@@ -108,6 +108,9 @@ private:
     static void BuildTalk(SceneObject& root, HudWidgets& hud);
     static void BuildQuestionPanel(SceneObject& root, HudWidgets& hud);
     static void BuildResultPanel(SceneObject& root, HudWidgets& hud);
+    // The shade with a hole around a button centred at `button` (result panel
+    // pixels), or null when its picture cannot be read.
+    static SceneObject* NextLevelSpotlight(SceneObject& result, glm::vec2 button);
     static void BuildWindows(SceneObject& root, HudWidgets& hud);
     static void BindSettingsSwitches(SceneObject& settings, HudWidgets& hud);
 };

@@ -3,11 +3,14 @@
 #include <string>
 
 #include "game/base/Utility.h"
+#include "platform/desktop/SdlTextureReader.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Mask.h"
 #include "platform/widgets/RawImage.h"
 #include "platform/widgets/TextInput.h"
+#include "platform/widgets/Texture2D.h"
 #include "platform/widgets/TouchInput.h"
 #include "platform/widgets/UiInput.h"
 #include "ui/BabyNamePanel.h"
@@ -17,9 +20,7 @@
 #include "ui/IdealButton.h"
 #include "ui/ImageToParentSize.h"
 #include "ui/InverseMask.h"
-#include "platform/widgets/Mask.h"
-#include "platform/widgets/Texture2D.h"
-#include "platform/desktop/SdlTextureReader.h"
+#include "ui/PlayAnim.h"
 #include "ui/RawImageToParentSize.h"
 #include "ui/UiFactory.h"
 #include "ui/UiInstall.h"
@@ -31,12 +32,12 @@ class DelayedPart : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterUiTypes(ui.test.engine->registry());
-        ui.test.engine->templates().Add(
-            "Test/Delayed", {{"name", "Test/Delayed"},
-                             {"root",
-                              {{"name", "Panel"},
-                               {"components", {{{"type", "DelayShow"}, {"go", "Part"}, {"delay", 2.0}}}},
-                               {"children", {{{"name", "Part"}}}}}}});
+        ui.test.engine->templates().Add("Test/Delayed",
+                                        {{"name", "Test/Delayed"},
+                                         {"root",
+                                          {{"name", "Panel"},
+                                           {"components", {{{"type", "DelayShow"}, {"go", "Part"}, {"delay", 2.0}}}},
+                                           {"children", {{{"name", "Part"}}}}}}});
         SceneObject* panel = ui.test.engine->templates().Instantiate("Test/Delayed");
         ASSERT_NE(panel, nullptr);
         delay = panel->GetComponent<DelayShow>();
@@ -110,7 +111,8 @@ TEST(IdealButtonEvents, EachSwitchLetsOnlyItsOwnEventThrough) {
         {"deselect", &IdealButton::isDeselect, &IdealButton::OnDeselectEvent},
     };
     int raised[std::size(cases)] = {};
-    for (std::size_t i = 0; i < std::size(cases); ++i) (button.*cases[i].list).AddListener([&raised, i] { ++raised[i]; });
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        (button.*cases[i].list).AddListener([&raised, i] { ++raised[i]; });
     // A tap on it, Enter while it is selected, then a tap elsewhere.
     auto playEveryEvent = [&] {
         input.PointerDown(0, {200, 200});
@@ -130,6 +132,21 @@ TEST(IdealButtonEvents, EachSwitchLetsOnlyItsOwnEventThrough) {
     std::fill(std::begin(raised), std::end(raised), 0);
     playEveryEvent();
     for (int count : raised) EXPECT_EQ(count, 0);
+}
+
+TEST(PlayAnimTap, ATapFiresTheTriggerAndLeavesEnterToTheScreensButton) {
+    HudFixture ui;
+    SceneObject& object = UiFactory::Node(ui.hud->sceneObject(), "Toy", {100, 100, 200, 200});
+    object.AddComponent<Image>();
+    auto& animator = *object.AddComponent<Animator>();
+    object.AddComponent<PlayAnim>()->parameterName = "IsTap";
+    ui.test.Frames(1);
+    UiInput input(*ui.test.engine, nullptr);
+    input.PointerDown(0, {200, 200});
+    EXPECT_FALSE(animator.IsTriggerSet("IsTap"));
+    input.PointerUp(0, {200, 200});
+    EXPECT_TRUE(animator.IsTriggerSet("IsTap"));
+    EXPECT_FALSE(input.Confirm());  // nothing on screen to confirm; the toy does not swallow the key
 }
 
 // Sizes of an image fitted to a 100 x 100 parent, for a texture of 64 x 32.
@@ -200,7 +217,8 @@ TEST(InverseMaskField, TwiceTheSizeWhiteAroundTheInvertedShape) {
     ASSERT_EQ(field->width(), 128);
     ASSERT_EQ(field->height(), 64);
     EXPECT_TRUE(field->mipmaps());
-    for (glm::ivec2 band : {glm::ivec2(0, 0), glm::ivec2(31, 40), glm::ivec2(127, 63), glm::ivec2(100, 15), glm::ivec2(96, 30)})
+    for (glm::ivec2 band :
+         {glm::ivec2(0, 0), glm::ivec2(31, 40), glm::ivec2(127, 63), glm::ivec2(100, 15), glm::ivec2(96, 30)})
         EXPECT_EQ(field->GetPixel(band.x, band.y), glm::vec4(1.0f)) << band.x << "," << band.y;
     EXPECT_EQ(field->GetPixel(32 + 5, 16 + 3), glm::vec4(0.0f)) << "a drawn pixel is a hole";
     EXPECT_EQ(field->GetPixel(32 + 40, 16 + 3), glm::vec4(1.0f)) << "a clear pixel stays";
@@ -209,8 +227,7 @@ TEST(InverseMaskField, TwiceTheSizeWhiteAroundTheInvertedShape) {
 
 TEST(InverseMaskField, ASpriteBecomesTheObjectsHiddenMask) {
     TestEngine test;
-    test.engine->Provide<TextureReader>(
-        std::make_unique<SdlTextureReader>(TestEngine::AssetsDirectory() / "sprites"));
+    test.engine->Provide<TextureReader>(std::make_unique<SdlTextureReader>(TestEngine::AssetsDirectory() / "sprites"));
     SceneObject* picture = test.scene->CreateRoot("Picture");
     auto* target = picture->AddComponent<Image>();
     target->sprite = "icons/heart";

@@ -19,7 +19,8 @@ std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
 
 std::optional<glm::ivec2> SpriteFile::PixelSize(const Engine& engine, const std::string& sprite) {
     if (sprite.empty() || sprite.find("..") != std::string::npos) return std::nullopt;
-    BoundedFile::Read read = BoundedFile::ReadAtMost(engine.contentDirectory() / "sprites" / (sprite + ".png"), kHeaderBytes);
+    BoundedFile::Read read =
+        BoundedFile::ReadAtMost(engine.contentDirectory() / "sprites" / (sprite + ".png"), kHeaderBytes);
     const std::string& bytes = read.text;
     if (!read.ok || bytes.size() < kHeaderBytes || bytes.compare(0, kSignature.size(), kSignature) != 0 ||
         bytes.compare(12, 4, "IHDR") != 0)

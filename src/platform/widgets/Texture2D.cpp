@@ -4,11 +4,15 @@
 #include <cmath>
 
 namespace {
-std::uint8_t Byte(float component) { return static_cast<std::uint8_t>(std::lround(std::clamp(component, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t Byte(float component) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(component, 0.0f, 1.0f) * 255.0f));
+}
 }  // namespace
 
 Texture2D::Texture2D(int width, int height, bool mipmaps)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), mipmaps_(mipmaps),
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      mipmaps_(mipmaps),
       pixels_(static_cast<std::size_t>(width_) * height_ * 4, 0) {}
 
 glm::vec4 Texture2D::GetPixel(int x, int y) const {

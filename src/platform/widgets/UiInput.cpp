@@ -226,7 +226,8 @@ bool UiInput::Confirm() {
         EndTyping();
         return true;
     }
-    if (Alive(selected_) && selected_->IsActiveAndEnabled()) {
+    // Only an object that listens for it takes Enter from the screen's main button.
+    if (Alive(selected_) && selected_->IsActiveAndEnabled() && selected_->onSubmit.ListenerCount() > 0) {
         selected_->onSubmit.Invoke();
         return true;
     }

@@ -45,8 +45,8 @@ public:
     bool Back();
     // Digit keys 1 to 3: the answer buttons.
     bool Answer(int number);
-    // Enter or Space: submits to the selected object that has pointer
-    // events, or else presses the screen's main button.
+    // Enter or Space: submits to the selected object that listens for it,
+    // or else presses the screen's main button.
     bool Confirm();
     // Clicks the first of these buttons that is shown and can be clicked.
     bool PressFirst(const std::vector<std::string>& names);
