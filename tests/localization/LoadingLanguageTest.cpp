@@ -41,10 +41,10 @@ TEST_P(LoadingLanguage, TheLoadingScreenSpeaksTheDeviceLanguage) {
     std::ostringstream output;
     ScriptRunner& runner = app.CreateScriptRunner(output);
     for (const std::string& line : {std::string("frames 2"), std::string("expect state activeScene Loading"),
-                                   std::string("expect text AfterGDPRCheck/LoadingText ") + param.loading,
-                                   std::string("expect text LoadingScreen/TitleWord1Text TENDRELL"),
-                                   std::string("expect text LoadingScreen/TitleWord2Text ") + param.word2,
-                                   std::string("expect text LoadingScreen/TitleWord3Text ") + param.word3}) {
+                                    std::string("expect text AfterGDPRCheck/LoadingText ") + param.loading,
+                                    std::string("expect text LoadingScreen/TitleWord1Text TENDRELL"),
+                                    std::string("expect text LoadingScreen/TitleWord2Text ") + param.word2,
+                                    std::string("expect text LoadingScreen/TitleWord3Text ") + param.word3}) {
         std::string error;
         EXPECT_TRUE(runner.RunLine(line, error)) << param.tag << ": " << line << ": " << error;
     }

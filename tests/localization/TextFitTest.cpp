@@ -9,19 +9,21 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <set>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "home/DecorItemUI.h"
 #include "localization/LabelIndex.h"
 #include "localization/LocalizationDatabase.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateLibrary.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/LabelText.h"
 #include "platform/render/TextLayout.h"
@@ -29,8 +31,6 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/TextLabel.h"
 #include "platform/widgets/UiRect.h"
-#include "home/DecorItemUI.h"
-#include "platform/engine/TemplateLibrary.h"
 #include "ui/PlayFixture.h"
 #include "ui/UiFactory.h"
 #include "wardrobe/SkinUI.h"
@@ -81,7 +81,8 @@ Json Widgets(const Json& node) {
     if (node.contains("active")) copy["active"] = node["active"];
     copy["components"] = Json::array();
     for (const Json& component : node.value("components", Json::array()))
-        if (component.is_object() && kKept.contains(component.value("type", ""))) copy["components"].push_back(component);
+        if (component.is_object() && kKept.contains(component.value("type", "")))
+            copy["components"].push_back(component);
     copy["children"] = Json::array();
     for (const Json& child : node.value("children", Json::array()))
         if (child.is_object() && !child.contains("template")) copy["children"].push_back(Widgets(child));
@@ -144,7 +145,9 @@ protected:
     // One cell of each shop, as the shops lay them out once their items are known.
     void AddShopCells() {
         SceneObject& grid = Named("SkinShopPanel/Cells");
-        UiFactory::Node(grid, "TextFitCell", {0, 0, ShopCell::kWidth, ShopCell::kHeight}).AddComponent<SkinUI>()->Build();
+        UiFactory::Node(grid, "TextFitCell", {0, 0, ShopCell::kWidth, ShopCell::kHeight})
+            .AddComponent<SkinUI>()
+            ->Build();
         // A cell builds its widgets when it first becomes active: under the shop's nearest active ancestor.
         SceneObject* shop = &Named("DecorShop/DecorContent");
         while (!shop->activeInHierarchy() && shop->parent()) shop = shop->parent();
@@ -163,7 +166,8 @@ protected:
         for (const Json& root : document["roots"]) roots.push_back(Widgets(root));
         std::vector<std::unique_ptr<SceneObject>> built;
         std::string error;
-        ASSERT_TRUE(engine.templates().BuildSceneRoots(Json{{"roots", roots}}, relative.string(), built, error)) << error;
+        ASSERT_TRUE(engine.templates().BuildSceneRoots(Json{{"roots", roots}}, relative.string(), built, error))
+            << error;
         Scene* scene = engine.CreateScene(relative.stem().string());
         for (auto& root : built) scene->AddRoot(std::move(root));
         LocalizationDatabase::OnLanguageChange();
@@ -211,7 +215,8 @@ protected:
                << style.maxWidth << " x " << style.maxHeight << "): \"" << text << "\"";
             if (!image.fits) return Fail(key, object, "overflows its box" + at.str());
             if (image.brokenWord) return Fail(key, object, "cuts a word between its letters" + at.str());
-            if (image.loneLastCharacter) return Fail(key, object, "leaves one character alone on its last line" + at.str());
+            if (image.loneLastCharacter)
+                return Fail(key, object, "leaves one character alone on its last line" + at.str());
             glm::vec2 place = LabelText::Place(label, pixels, static_cast<float>(image.width),
                                                static_cast<float>(image.height), image.fits);
             Rect ink{place.x / scale, place.y / scale, image.width / scale, image.height / scale};
@@ -331,9 +336,9 @@ TEST_P(TextFitTest, TextsTheWindowsWriteFitTheirLabels) {
     };
     for (const Filled& text : filled) CheckIn(text.label, text.entry, Replace(entries_[text.entry], "@", kWideNumber));
     // The titles of the bonus chains, as the special offer names them.
-    for (const char* title : {"KICKSHANAOUT", "CARCHASE", "FINDOUTWHATHAPPENED", "MORETIMEWITHHENRY", "CATCHUPWITHJIM",
-                              "CONFRONTTHEM", "FLIRT", "PACKAGUN", "HELPCONRADFINDJIM", "INVESTIGATEHANS",
-                              "LULLANOXSPECIAL"})
+    for (const char* title :
+         {"KICKSHANAOUT", "CARCHASE", "FINDOUTWHATHAPPENED", "MORETIMEWITHHENRY", "CATCHUPWITHJIM", "CONFRONTTHEM",
+          "FLIRT", "PACKAGUN", "HELPCONRADFINDJIM", "INVESTIGATEHANS", "LULLANOXSPECIAL"})
         CheckIn("SpecialLevelOfferPanel/LevelNameText", title, entries_[title]);
     // The rooms, as the decoration shop titles them and the chooser names them.
     for (const char* room : {"LIVINGROOM", "KITCHEN", "BEDROOM", "BATHROOM", "CARUPGRADE"}) {
@@ -405,7 +410,8 @@ TEST_P(TextFitTest, StoryTextsFitTheTalkQuestionAndResultLabels) {
             // The third answer is the rewarded one, on the gold button beside its video mark.
             const char* button = i == 2 ? "OptionRVButton/OptionRVButtonText" : "Option1Button/Option1ButtonText";
             CheckIn(button, at + ".newOptionTexts", text(options[i], "newOptionTexts"));
-            for (const Field& field : option) CheckIn(field.label, at + "." + field.field, text(options[i], field.field));
+            for (const Field& field : option)
+                CheckIn(field.label, at + "." + field.field, text(options[i], field.field));
         }
     }
     Report();
@@ -462,11 +468,10 @@ TEST_P(TextFitTest, TheSecondChapterFitsItsLabels) {
     Report();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, ::testing::Range(0, kLanguages),
-                         [](const auto& test) {
-                             std::string name = kLanguageNames[test.param];
-                             name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, ::testing::Range(0, kLanguages), [](const auto& test) {
+    std::string name = kLanguageNames[test.param];
+    name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+    return name;
+});
 
 }  // namespace
