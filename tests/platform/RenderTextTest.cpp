@@ -173,6 +173,25 @@ TEST_F(RenderTextTest, NoParagraphEndsOnALoneCharacterOrWord) {
     EXPECT_TRUE(layout_.Measure("あいう", narrow).loneLastCharacter);
 }
 
+// The CJK bold is the CJK regular, whose stems match the rounded bold's: one
+// face serves both weights of a language, and only what a language needs opens.
+TEST_F(RenderTextTest, EachLanguageOpensOnlyTheFacesItNeeds) {
+    FontLibrary fonts(FontsFile());
+    TextLayout layout(fonts);
+    TextLayout::Style style;
+    style.languageIndex = 1;
+    layout.Measure("設定", style);
+    style.bold = true;
+    style.pixelSize = 64;
+    layout.Measure("設定", style);
+    EXPECT_EQ(fonts.openFaces(), 1) << "Japanese in both weights: one face";
+    style.languageIndex = 0;
+    layout.Measure("Settings", style);
+    style.bold = false;
+    layout.Measure("Settings", style);
+    EXPECT_EQ(fonts.openFaces(), 3) << "the rounded face in its two weights beside it";
+}
+
 // Without the rounded face the game still writes its Latin and Cyrillic texts,
 // in the plain face, and says why; a missing CJK face leaves that family out.
 TEST_F(RenderTextTest, AMissingLatinFaceFallsBackToThePlainOneAndSaysSo) {
