@@ -70,6 +70,8 @@ void MainData::AddMoney(int value, float multi, bool isAnimNeed, bool isReward) 
     Store().SetString(SaveKeys::money, Utility::DoubleText(money));
     if (isAnimNeed && Progression() == 0)
         if (UIManager* hud = UIManager::Find()) hud->ChangeMoneyAnim(value, false);
+    // In every progression a change floats into the counter, where the player looks for it.
+    if (isAnimNeed && value != 0 && UIManager::HasInstance()) UIManager::Get().FloatMoneyChange(value);
 }
 
 std::string MainData::WithBabyName(const std::string& text) const {

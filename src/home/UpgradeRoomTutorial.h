@@ -20,6 +20,8 @@ public:
     void StartTutorial() override;
     void CompleteTutr();
     bool isComplete() const { return tutrComplete; }
+    // Shown and not yet done: from the overlay until the player leaves upgrade mode.
+    bool isShowing() const override { return backListener_ != 0; }
 
 protected:
     void OnCreate() override;

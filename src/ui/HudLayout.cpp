@@ -65,6 +65,8 @@ void HudLayout::BuildCoinsPanel(SceneObject& root, HudWidgets& hud) {
     hud.changeMoneyText->sceneObject().SetActive(false);
     hud.addCoinsText =
         &UiFactory::Label(coins, "AddCoinsText", {124, 184, 236, 56}, "", 44, Palette::mint, true, TextAlignment::Left);
+    // A money change floats up from under the counter into it.
+    hud.moneyFeedback = BuildFloatingChange(coins, "Money", {150, 130, 170, 60});
 }
 
 void HudLayout::BuildSettingsButton(SceneObject& root, HudWidgets& hud) {
@@ -156,18 +158,19 @@ void HudLayout::BuildStatBars(SceneObject& root, HudWidgets& hud) {
         *row.change =
             &UiFactory::Label(unit, "Change" + prefix + "Text", {104, 96, 206, 44}, "", 40, Palette::plum, true);
         (*row.change)->sceneObject().SetActive(false);
-        *row.feedback = BuildStatFeedback(unit, prefix, glow);
+        *row.feedback = BuildFloatingChange(unit, prefix, {137, 38, 140, 60});
+        (*row.feedback)->glow = &glow;
         x += 340;
     }
 }
 
-StatBarFeedback* HudLayout::BuildStatFeedback(SceneObject& unit, const std::string& prefix, Image& glow) {
-    Image& chip = UiFactory::Panel(unit, prefix + "Delta", {137, 38, 140, 60}, Palette::cream, 30);
+StatBarFeedback* HudLayout::BuildFloatingChange(SceneObject& parent, const std::string& prefix, Rect chipRect) {
+    Image& chip = UiFactory::Panel(parent, prefix + "Delta", chipRect, Palette::cream, chipRect.height / 2);
     chip.raycastTarget = false;
-    UiFactory::Label(chip.sceneObject(), prefix + "DeltaText", {0, 0, 140, 60}, "", 44, Palette::gain, true);
+    UiFactory::Label(chip.sceneObject(), prefix + "DeltaText", {0, 0, chipRect.width, chipRect.height}, "", 44,
+                     Palette::gain, true);
     chip.sceneObject().SetActive(false);
-    auto* feedback = unit.AddComponent<StatBarFeedback>();
-    feedback->glow = &glow;
+    auto* feedback = parent.AddComponent<StatBarFeedback>();
     feedback->deltaChip = &chip;
     feedback->deltaText = chip.sceneObject().GetComponentInChildren<TextLabel>(true);
     return feedback;

@@ -64,6 +64,7 @@ struct HudWidgets {
     StatBarFeedback* motherMoodFeedback = nullptr;  // the glow and floating change of each bar
     StatBarFeedback* babyHealthFeedback = nullptr;
     StatBarFeedback* moralityFeedback = nullptr;
+    StatBarFeedback* moneyFeedback = nullptr;  // the coin counter's floating change
     TextLabel* changeMoneyText = nullptr;
     std::vector<SceneObject*> progressLevels;
     std::vector<SceneObject*> bonusProgressLevels;
@@ -104,7 +105,8 @@ private:
     static void BuildSettingsButton(SceneObject& root, HudWidgets& hud);
     static void BuildProgressBars(SceneObject& root, HudWidgets& hud);
     static void BuildStatBars(SceneObject& root, HudWidgets& hud);
-    static StatBarFeedback* BuildStatFeedback(SceneObject& unit, const std::string& prefix, Image& glow);
+    // The chip of a change that floats up from chipRect, with its component on parent.
+    static StatBarFeedback* BuildFloatingChange(SceneObject& parent, const std::string& prefix, Rect chipRect);
     static void BuildTalk(SceneObject& root, HudWidgets& hud);
     static void BuildQuestionPanel(SceneObject& root, HudWidgets& hud);
     static void BuildResultPanel(SceneObject& root, HudWidgets& hud);

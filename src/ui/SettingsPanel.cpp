@@ -122,6 +122,7 @@ void SettingsPanel::ShowEffectsState() {
 
 void SettingsPanel::OpenPanel() {
     ShowEffectsState();
+    if (!panelIsOpen) FeedbackCues::PanelOpen();
     GenericUI::Show(*animator);
     panelIsOpen = true;
     rateUsOpenPanelButton->interactable = Engine::Current().preferences().GetInt(SaveKeys::RatedUs, 0) == 0;
@@ -132,6 +133,7 @@ void SettingsPanel::OpenPanel() {
 }
 
 void SettingsPanel::ClosePanel(bool /*isNotShow*/) {
+    if (panelIsOpen) FeedbackCues::PanelClose();
     GenericUI::Hide(*animator);
     panelIsOpen = false;
 }

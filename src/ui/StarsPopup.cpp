@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/widgets/TextLabel.h"
 #include "services/MyAnalytics.h"
+#include "ui/FeedbackCues.h"
 #include "ui/GenericUI.h"
 #include "ui/RateGame.h"
 #include "ui/UIManager.h"
@@ -93,6 +94,7 @@ void StarsPopup::LightStars(int last) {
 void StarsPopup::OpenPanel(bool fromSettings) {
     isFromSettings = fromSettings;
     UIManager::SetPanelIsOpen(true);
+    FeedbackCues::PanelOpen();
     GenericUI::Show(*animator);
     MyAnalytics::LogEvent("rateus_show");
 }
@@ -128,6 +130,7 @@ void StarsPopup::NeverButton() {
 
 void StarsPopup::ClosePopup() {
     UIManager::SetPanelIsOpen(false);
+    FeedbackCues::PanelClose();
     GenericUI::Hide(*animator);
     CoroutineActions::ExecuteAction(animator->currentStateLength(), [this, alive = std::weak_ptr<bool>(alive_)] {
         if (!alive.expired()) CloseEvent();

@@ -18,12 +18,12 @@ std::string StatBarFeedback::DeltaText(int change) {
 }
 
 void StatBarFeedback::Play(int change) {
-    if (!glow || !deltaChip || !deltaText) return;
+    if (!deltaChip || !deltaText) return;
     if (change == 0) {
         // A new answer's news replaces the old: a bar it leaves shows nothing.
         lastDelta_.clear();
         glowLeft_ = floatLeft_ = 0.0f;
-        glow->SetEnabled(false);
+        if (glow) glow->SetEnabled(false);
         Hide();
         return;
     }
@@ -36,10 +36,12 @@ void StatBarFeedback::Play(int change) {
     lastDelta_ = DeltaText(change);
     gain_ = change > 0;
     deltaText->text = lastDelta_;
-    glow->color = gain_ ? Palette::gain : Palette::loss;
-    glowLeft_ = kGlowSeconds;
+    glowLeft_ = glow ? kGlowSeconds : 0.0f;
     floatLeft_ = kFloatSeconds;
-    glow->SetEnabled(true);
+    if (glow) {
+        glow->color = gain_ ? Palette::gain : Palette::loss;
+        glow->SetEnabled(true);
+    }
     deltaChip->sceneObject().SetActive(true);
     Step(0.0f);
 }
@@ -57,9 +59,11 @@ void StatBarFeedback::Step(float seconds) {
     glowLeft_ = std::max(0.0f, glowLeft_ - seconds);
     floatLeft_ = std::max(0.0f, floatLeft_ - seconds);
     // The glow swells and fades once; the chip rises, easing out, and fades in its last part.
-    float glowAt = 1.0f - glowLeft_ / kGlowSeconds;
-    glow->color.w = glowLeft_ > 0.0f ? kGlowAlpha * std::sin(glm::pi<float>() * glowAt) : 0.0f;
-    if (glowLeft_ <= 0.0f) glow->SetEnabled(false);
+    if (glow) {
+        float glowAt = 1.0f - glowLeft_ / kGlowSeconds;
+        glow->color.w = glowLeft_ > 0.0f ? kGlowAlpha * std::sin(glm::pi<float>() * glowAt) : 0.0f;
+        if (glowLeft_ <= 0.0f) glow->SetEnabled(false);
+    }
 
     float at = 1.0f - floatLeft_ / kFloatSeconds;
     float rise = kRise * (1.0f - (1.0f - at) * (1.0f - at));

@@ -12,8 +12,8 @@ class TextLabel;
 
 // How a stat bar answers a change, read at a glance: a glow around the bar in
 // the gain or loss colour, and the change itself ("+20", "-40") in a small chip
-// that floats up from the bar and fades. Unscaled time; nothing is drawn while
-// it is idle.
+// that floats up from the bar and fades. The coin counter floats its changes
+// the same way, without a glow. Unscaled time; nothing is drawn while it is idle.
 class StatBarFeedback : public Component {
     TENDRELL_COMPONENT(StatBarFeedback)
 public:
@@ -23,8 +23,8 @@ public:
     static constexpr float kRise = 60.0f;     // canvas pixels over the whole float
     static constexpr float kGlowAlpha = 0.85f;
 
-    Image* glow = nullptr;         // behind the bar, a little larger
-    Image* deltaChip = nullptr;    // the floating chip
+    Image* glow = nullptr;       // behind the bar, a little larger; none for the coin counter
+    Image* deltaChip = nullptr;  // the floating chip
     TextLabel* deltaText = nullptr;
 
     // Starts both for a change of the bar; a change of 0 ends what shows and clears the last text.

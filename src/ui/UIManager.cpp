@@ -279,6 +279,12 @@ std::string UIManager::BarGlow(int bar) const {
     return feedback ? feedback->glowing() : "";
 }
 
+void UIManager::FloatMoneyChange(int change) {
+    if (hud_.moneyFeedback) hud_.moneyFeedback->Play(change);
+}
+
+std::string UIManager::moneyDelta() const { return hud_.moneyFeedback ? hud_.moneyFeedback->lastDelta() : ""; }
+
 void UIManager::ShowToast(const std::string& text) {
     if (hud_.toast) hud_.toast->Show(text);
 }
@@ -290,6 +296,7 @@ void UIManager::KeepCoinsOnTop() {
     SceneObject& coins = hud_.coinsPanelAnimator->sceneObject();
     if (coinsHomeIndex_ < 0) coinsHomeIndex_ = coins.SiblingIndex();
     coins.SetSiblingIndex(INT_MAX);
+    SetFlag(hud_.coinsPanelAnimator, "IsShow", true);
     coinsRaisedAt_ = Engine::Current().clock().unscaledTime();
 }
 
@@ -299,6 +306,7 @@ void UIManager::LowerCoinsWhenLanded() {
     if (EffectsManager::HasInstance() && EffectsManager::Get().runningBursts() > 0) return;
     hud_.coinsPanelAnimator->sceneObject().SetSiblingIndex(coinsHomeIndex_);
     coinsHomeIndex_ = -1;
+    SetFlag(hud_.coinsPanelAnimator, "IsShow", coinsWanted_);
 }
 
 float UIManager::dayFadeAlpha() const { return hud_.dayFade ? hud_.dayFade->alpha() : 0.0f; }
@@ -309,8 +317,15 @@ int UIManager::dayFadeCount() const { return hud_.dayFade ? hud_.dayFade->count(
 
 void UIManager::SetFlag(Animator* animator, const char* flag, bool value) { GenericUI::PlayAnim(*animator, flag, value); }
 
-void UIManager::ShowCoinsPanel() { SetFlag(hud_.coinsPanelAnimator, "IsShow", true); }
-void UIManager::HideCoinsPanel() { SetFlag(hud_.coinsPanelAnimator, "IsShow", false); }
+void UIManager::ShowCoinsPanel() {
+    coinsWanted_ = true;
+    SetFlag(hud_.coinsPanelAnimator, "IsShow", true);
+}
+void UIManager::HideCoinsPanel() {
+    coinsWanted_ = false;
+    // A screen that opens while a reward lands hides the counter once the coins are in.
+    if (!coinsOnTop()) SetFlag(hud_.coinsPanelAnimator, "IsShow", false);
+}
 void UIManager::ShowProgressBarPanel() { SetFlag(hud_.progressBarAnimator, "IsShow", true); }
 void UIManager::HideProgressBarPanel() { SetFlag(hud_.progressBarAnimator, "IsShow", false); }
 void UIManager::ShowBonusProgressBarPanel() { SetFlag(hud_.progressBarBonusAnimator, "IsShow", true); }

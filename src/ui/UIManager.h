@@ -75,12 +75,15 @@ public:
     std::string BarDelta(int bar) const;
     // "gain" or "loss" while the bar glows, else "".
     std::string BarGlow(int bar) const;
+    // A money change floats up into the coin counter; its latest text.
+    void FloatMoneyChange(int change);
+    std::string moneyDelta() const;
     // A short note in the player's language over the bottom of the screen.
     void ShowToast(const std::string& text);
     std::string toastText() const;
     bool toastShowing() const;
-    // The coin counter over every window while a money reward lands in it: at
-    // least this long, and until the coin bursts have flown in.
+    // The coin counter shown over every window while a money reward lands in
+    // it: at least this long, and until the coin bursts have flown in.
     static constexpr double kCoinsOnTopSeconds = 1.0;
     void KeepCoinsOnTop();
     bool coinsOnTop() const { return coinsHomeIndex_ >= 0; }
@@ -162,6 +165,7 @@ private:
     int progressCounter = 0;
     int bonusMarkerCount_ = 0;
     int coinsHomeIndex_ = -1;  // where the coin counter sits among the HUD's children while raised
+    bool coinsWanted_ = false; // shown or hidden as last asked, applied once a reward has landed
     double coinsRaisedAt_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 

@@ -28,19 +28,20 @@ double Hundredths(float value) { return std::round(static_cast<double>(value) * 
 
 // What the player reads at a glance: the bars' latest changes and glows, the
 // note, the coin counter, the fade between days and the bonus bar.
-Json GlanceState(const UIManager& hud) {
+void AddGlanceState(Json& state, const UIManager& hud) {
     static const char* const kBars[] = {"motherMood", "babyHealth", "morality"};
     Json deltas = Json::object(), glows = Json::object();
     for (int bar = 0; bar < 3; ++bar) {
         deltas[kBars[bar]] = hud.BarDelta(bar);
         glows[kBars[bar]] = hud.BarGlow(bar);
     }
-    return {{"barDeltas", deltas},
-            {"barGlows", glows},
-            {"toast", {{"text", hud.toastText()}, {"showing", hud.toastShowing()}}},
-            {"coinsOnTop", hud.coinsOnTop()},
-            {"dayFade", {{"alpha", Hundredths(hud.dayFadeAlpha())}, {"count", hud.dayFadeCount()}}},
-            {"bonusMarkers", {{"count", hud.bonusMarkerCount()}, {"lit", hud.bonusMarkersLit()}}}};
+    state["barDeltas"] = deltas;
+    state["barGlows"] = glows;
+    state["moneyDelta"] = hud.moneyDelta();
+    state["toast"] = {{"text", hud.toastText()}, {"showing", hud.toastShowing()}};
+    state["coinsOnTop"] = hud.coinsOnTop();
+    state["dayFade"] = {{"alpha", Hundredths(hud.dayFadeAlpha())}, {"count", hud.dayFadeCount()}};
+    state["bonusMarkers"] = {{"count", hud.bonusMarkerCount()}, {"lit", hud.bonusMarkersLit()}};
 }
 
 void AddUiState(Json& state) {
@@ -49,7 +50,7 @@ void AddUiState(Json& state) {
     if (UIManager::HasInstance())
         for (const std::string& name : UIManager::Get().OpenPanelNames()) open.push_back(name);
     state["openPanels"] = open;
-    if (UIManager::HasInstance()) state["glance"] = GlanceState(UIManager::Get());
+    if (UIManager::HasInstance()) AddGlanceState(state, UIManager::Get());
 }
 
 // The small components the layout puts on its objects.

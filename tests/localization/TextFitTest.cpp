@@ -335,6 +335,11 @@ TEST_P(TextFitTest, TextsTheWindowsWriteFitTheirLabels) {
         {"VIDEOCLOSEDEARLY", "Toast/ToastText"},
     };
     for (const Filled& text : filled) CheckIn(text.label, text.entry, Replace(entries_[text.entry], "@", kWideNumber));
+    // Two bars out at once, one line each; the widest change a bar can float.
+    CheckIn("GameOverPanel/CauseText", "GAMEOVERMOOD+GAMEOVERHEALTH",
+            entries_["GAMEOVERMOOD"] + "\n" + entries_["GAMEOVERHEALTH"]);
+    CheckIn("MotherMoodDelta/MotherMoodDeltaText", "-150", "-150");
+    CheckIn("MoneyDelta/MoneyDeltaText", "-2500", "-2500");
     // The titles of the bonus chains, as the special offer names them.
     for (const char* title :
          {"KICKSHANAOUT", "CARCHASE", "FINDOUTWHATHAPPENED", "MORETIMEWITHHENRY", "CATCHUPWITHJIM", "CONFRONTTHEM",

@@ -68,6 +68,41 @@ TEST(SdlAudioDeviceTest, PlaysAndStopsAnOggOnTheDummyDriver) {
     EXPECT_EQ(log.Warnings(), 0) << log.All();
 }
 
+// Music giving way between days: an audible loop keeps its channel while it
+// fades; a silent one (the sound switch off) and a fade of no length stop at
+// once, so no unheard loop keeps a channel for good.
+TEST(SdlAudioDeviceTest, AFadedLoopEndsAndASilentOneStopsAtOnce) {
+    if (!fs::exists(ShippedClip("lnx"))) GTEST_SKIP() << "no shipped clips";
+    AudioDriver driver("dummy");
+    LogCapture log;
+    SdlAudioDevice device;
+    if (!device.Open()) GTEST_SKIP() << "SDL_mixer cannot open the dummy driver: " << log.All();
+    std::string error;
+    AudioClipId theme = device.LoadClip(ShippedClip("lnx"), error);
+    ASSERT_NE(theme, 0u) << error;
+
+    AudioVoiceId audible = device.Play(theme, AudioGroup::Music, true, 0.75f, 1.0f);
+    device.FadeOut(audible, 30.0f);
+    EXPECT_EQ(device.PlayingChannels(), 1) << "still fading";
+    EXPECT_TRUE(device.played()[0].stopped);
+    EXPECT_FLOAT_EQ(device.played()[0].fadeSeconds, 30.0f);
+    device.FadeOut(audible, 30.0f);  // already fading: nothing more happens
+    EXPECT_EQ(device.PlayingChannels(), 1);
+
+    AudioVoiceId atOnce = device.Play(theme, AudioGroup::Music, true, 0.75f, 1.0f);
+    EXPECT_EQ(device.PlayingChannels(), 2);
+    device.FadeOut(atOnce, 0.0f);
+    EXPECT_EQ(device.PlayingChannels(), 1);
+
+    device.SetGroupGain(AudioGroup::Music, 0.0001f);
+    AudioVoiceId silent = device.Play(theme, AudioGroup::Music, true, 0.75f, 1.0f);
+    EXPECT_EQ(device.PlayingChannels(), 2);
+    device.FadeOut(silent, 30.0f);
+    EXPECT_EQ(device.PlayingChannels(), 1);
+    EXPECT_TRUE(device.played()[2].stopped);
+    EXPECT_EQ(log.Warnings(), 0) << log.All();
+}
+
 TEST(SdlAudioDeviceTest, RefusesWhatIsNoReadableOgg) {
     AudioDriver driver("dummy");
     TempDir folder;

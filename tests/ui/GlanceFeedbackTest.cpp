@@ -27,8 +27,7 @@ TEST(StatBarFeedback, EachChangeFloatsItsSignedTextAndGlowsItsDirection) {
         const char* glow;
     } cases[] = {
         {0, 20, false, "+20", "gain"},  // mood: a gain is a gain, whatever the bar's own colour
-        {1, -40, false, "-40", "loss"},
-        {2, 5, false, "+5", "gain"},
+        {1, -40, false, "-40", "loss"}, {2, 5, false, "+5", "gain"},
         {2, 100, true, "+5", "gain"},  // a reset leaves the last change alone
         {0, 0, false, "", ""},         // an answer that leaves the bar clears what it showed
     };
@@ -75,6 +74,28 @@ TEST(StatBarFeedback, TheChipRisesFadesAndGoesWhileTheGlowPassesFirst) {
     ui.hud->UpdateMotherMood(15, false);
     Image& moodGlow = ui.Widget<Image>("MotherMoodGlow");
     EXPECT_EQ(glm::vec3(moodGlow.color), glm::vec3(Palette::gain));
+}
+
+// Money floats its changes into the coin counter, whatever the progression; a silent change does not.
+TEST(StatBarFeedback, AMoneyChangeFloatsIntoTheCoinCounter) {
+    HudFixture ui;
+    struct Case {
+        int value;
+        float multi;
+        bool animate;
+        const char* delta;
+    } cases[] = {
+        {25, 1, true, "+25"}, {-40, 1, true, "-40"}, {100, 3, true, "+300"},
+        {0, 1, true, "+300"}, {7, 1, false, "+300"},
+    };
+    for (const Case& c : cases) {
+        ui.data().AddMoney(c.value, c.multi, c.animate, false);
+        EXPECT_EQ(ui.hud->moneyDelta(), c.delta) << c.value << " x" << c.multi;
+    }
+    EXPECT_TRUE(ui.Find("MoneyDelta").activeSelf());
+    EXPECT_TRUE(ui.Find("MoneyDelta").IsDescendantOf(ui.Find("CoinsPanel"))) << "it rises with the counter";
+    ui.Seconds(StatBarFeedback::kFloatSeconds + 0.1);
+    EXPECT_FALSE(ui.Find("MoneyDelta").activeSelf());
 }
 
 // The game-over window names the bar that ran out, in the player's language.
@@ -153,8 +174,11 @@ TEST(CoinsOnTop, TheCounterRisesOverTheWindowsUntilTheRewardHasLanded) {
     SceneObject& window = ui.Find("WeekRewardPanel");
     int home = coins.SiblingIndex();
     ASSERT_LT(home, window.SiblingIndex()) << "at rest the windows cover the counter";
+    ui.hud->ShowCoinsPanel();
     ui.hud->KeepCoinsOnTop();
     EXPECT_TRUE(ui.hud->coinsOnTop());
+    ui.hud->HideCoinsPanel();  // the next week's start screen opens at once
+    EXPECT_TRUE(ui.Shown("CoinsPanel")) << "the counter stays while the coins land";
     EXPECT_GT(coins.SiblingIndex(), window.SiblingIndex());
     EXPECT_GT(coins.SiblingIndex(), ui.Find("Toast").SiblingIndex()) << "over everything of the HUD";
     ui.Seconds(0.5);
@@ -164,6 +188,9 @@ TEST(CoinsOnTop, TheCounterRisesOverTheWindowsUntilTheRewardHasLanded) {
     ui.Seconds(0.4);
     EXPECT_FALSE(ui.hud->coinsOnTop());
     EXPECT_EQ(coins.SiblingIndex(), home);
+    EXPECT_FALSE(ui.Shown("CoinsPanel")) << "then the start screen's hide applies";
+    ui.hud->KeepCoinsOnTop();  // a reward on a screen without the counter shows it for its landing
+    EXPECT_TRUE(ui.Shown("CoinsPanel"));
 }
 
 // A new level fades in from dusk over the scene; the first one, behind the loading screen, does not.
@@ -193,10 +220,10 @@ TEST(DayFade, EachNewLevelFadesInOnceAndTheFirstDoesNot) {
 // A bonus template as the chain reads it: its flag and the level after it.
 void AddChainTemplate(HudFixture& ui, const std::string& path, bool bonus, const std::string& next) {
     ui.test.engine->templates().Add(
-        path, {{"name", path},
-               {"root",
-                {{"name", "Level"},
-                 {"components", {{{"type", "Level"}, {"isBonusLevel", bonus}, {"nextLevel", next}}}}}}});
+        path,
+        {{"name", path},
+         {"root",
+          {{"name", "Level"}, {"components", {{{"type", "Level"}, {"isBonusLevel", bonus}, {"nextLevel", next}}}}}}});
 }
 
 TEST(BonusChainLength, CountsTheBonusLevelsUpToTheFirstRegularOne) {
@@ -210,8 +237,9 @@ TEST(BonusChainLength, CountsTheBonusLevelsUpToTheFirstRegularOne) {
         const char* first;
         int length;
     } cases[] = {
-        {"Chain/A", 2}, {"Chain/B", 1}, {"Chain/Back", 0}, {"Chain/Single", 1}, {"Chain/Missing", 0}, {"", 0},
-        {"Chain/Loop", 64},  // a chain that leads back into itself still has an end
+        {"Chain/A", 2},       {"Chain/B", 1}, {"Chain/Back", 0},  {"Chain/Single", 1},
+        {"Chain/Missing", 0}, {"", 0},        {"Chain/Loop", 64},  // a chain that leads back into itself still has an
+                                                                   // end
     };
     for (const Case& c : cases) EXPECT_EQ(LevelManager::BonusChainLength(c.first), c.length) << c.first;
 }

@@ -50,7 +50,8 @@ void RecordingAudioDevice::Stop(AudioVoiceId voice) {
 
 void RecordingAudioDevice::FadeOut(AudioVoiceId voice, float seconds) {
     if (voice == 0 || voice > played_.size() || played_[voice - 1].stopped) return;
-    Stop(voice);
+    // Only the record: a device that plays fades the sound itself.
+    RecordingAudioDevice::Stop(voice);
     played_[voice - 1].fadeSeconds = seconds;
 }
 

@@ -199,6 +199,28 @@ bool ScriptRunner::Print(const Arguments& words, const std::string& line, std::s
     return (error = "unknown print \"" + words[1] + "\"", false);
 }
 
+const nlohmann::json* ScriptRunner::StateField(const nlohmann::json& state, const std::string& path) {
+    // A field inside another is named by its path: "sounds.effects", "sounds.music.0.name".
+    const nlohmann::json* at = &state;
+    std::size_t from = 0;
+    while (at) {
+        std::size_t dot = path.find('.', from);
+        std::string part = path.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
+        if (at->is_object()) {
+            auto found = at->find(part);
+            at = found == at->end() ? nullptr : &*found;
+        } else if (at->is_array() && !part.empty() && part.find_first_not_of("0123456789") == std::string::npos &&
+                   part.size() < 6 && std::stoul(part) < at->size()) {
+            at = &(*at)[std::stoul(part)];
+        } else {
+            at = nullptr;
+        }
+        if (dot == std::string::npos) return at;
+        from = dot + 1;
+    }
+    return nullptr;
+}
+
 bool ScriptRunner::Expect(const Arguments& words, const std::string& line, std::string& error) {
     if (words.size() < 3) return (error = "expect needs a kind and a name", false);
     const std::string& kind = words[1];
@@ -222,9 +244,10 @@ bool ScriptRunner::Expect(const Arguments& words, const std::string& line, std::
         return error.empty() && compare("text of " + name, Rest(line, 2), text);
     }
     if (kind == "state") {
-        Json state = State();
-        if (!state.contains(name)) return (error = "print state has no field \"" + name + "\"", false);
-        return compare("state " + name, Rest(line, 2), JsonText(state[name]));
+        const Json state = State();
+        const Json* field = StateField(state, name);
+        if (!field) return (error = "print state has no field \"" + name + "\"", false);
+        return compare("state " + name, Rest(line, 2), JsonText(*field));
     }
     if (kind == "flag") {
         if (words.size() < 5) return (error = "expect flag NAME PARAM VALUE", false);

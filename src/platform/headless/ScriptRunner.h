@@ -70,6 +70,8 @@ private:
     SceneObject* Find(const std::string& path, bool activeOnly, std::string& error) const;
     bool Print(const Arguments& words, const std::string& line, std::string& error);
     bool Expect(const Arguments& words, const std::string& line, std::string& error);
+    // The field of the state at a dotted path ("sounds.effects", "sounds.music.0.name"), or none.
+    static const nlohmann::json* StateField(const nlohmann::json& state, const std::string& path);
     std::string PreferenceText(const std::string& key) const;
     std::string TextOf(const std::string& name, std::string& error) const;
     void RegisterBuiltins();

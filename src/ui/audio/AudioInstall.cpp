@@ -103,6 +103,21 @@ bool HeardCommand(const ScriptRunner::Arguments& words, std::size_t& checkedUpTo
     return true;
 }
 
+// "sound track": exactly one piece of music plays, and it is one of the tracks
+// (not the theme): the music has moved on between days without doubling.
+bool TrackCommand(std::string& error) {
+    auto* device = dynamic_cast<RecordingAudioDevice*>(Engine::Current().Service<AudioDevice>());
+    if (!device) return (error = "sounds are recorded only in headless runs", false);
+    std::vector<std::string> playing;
+    for (const auto& voice : device->played())
+        if (voice.group == AudioGroup::Music && voice.loop && !voice.stopped) playing.push_back(voice.clip);
+    std::string names;
+    for (const std::string& name : playing) names += " " + name;
+    if (playing.size() != 1) return (error = "expected one piece of music, playing:" + (names.empty() ? " none" : names), false);
+    if (playing[0] == AudioManager::kThemeName) return (error = "the theme still plays", false);
+    return true;
+}
+
 // "haptic vibrate|medium|success", through the vibration switch as in play.
 bool HapticCommand(const ScriptRunner::Arguments& words, std::string& error) {
     std::string what = words.size() == 2 ? words[1] : "";
@@ -140,6 +155,7 @@ void InstallAudio(Installer& app) {
         runner.AddCommand("sound", [checkedUpTo](const ScriptRunner::Arguments& words, const std::string&,
                                                  std::string& error) {
             if (words.size() > 1 && words[1] == "heard") return HeardCommand(words, *checkedUpTo, error);
+            if (words.size() == 2 && words[1] == "track") return TrackCommand(error);
             return SoundCommand(words, error);
         });
         runner.AddCommand("haptic", [](const ScriptRunner::Arguments& words, const std::string&, std::string& error) {

@@ -49,4 +49,37 @@ TEST(ScriptRunnerTest, ALastLineWithoutItsLineEndStillRuns) {
     EXPECT_EQ(test.engine->clock().frameCount(), 5);
 }
 
+// A field inside another is named by its path; a path that leads nowhere is
+// reported as a missing field, never read past an array's end.
+TEST(ScriptRunnerTest, ExpectStateFollowsADottedPath) {
+    TestEngine test;
+    std::ostringstream output;
+    ScriptRunner runner(*test.engine, 60.0, output);
+    runner.AddStateField("sounds", [] {
+        return nlohmann::json{{"effects", "off"}, {"music", {{{"name", "sputnik"}}}}, {"MusicVol", -15.0}};
+    });
+    struct Case {
+        const char* line;
+        bool passes;
+        const char* error;  // part of the failure
+    };
+    const Case cases[] = {
+        {"expect state sounds.effects off", true, ""},
+        {"expect state sounds.music.0.name sputnik", true, ""},
+        {"expect state sounds.MusicVol -15", true, ""},
+        {"expect state sounds.effects on", false, "expected state sounds.effects to be \"on\", found \"off\""},
+        {"expect state sounds.music.1.name sputnik", false, "print state has no field \"sounds.music.1.name\""},
+        {"expect state sounds.music.99999999999.name x", false, "has no field"},
+        {"expect state sounds.music.-1 x", false, "has no field"},
+        {"expect state sounds.effects.x off", false, "has no field"},
+        {"expect state sounds. off", false, "has no field"},
+        {"expect state nothing.here x", false, "has no field"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(runner.RunLine(c.line, error), c.passes) << c.line << ": " << error;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.line << ": " << error;
+    }
+}
+
 }  // namespace
