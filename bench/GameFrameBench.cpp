@@ -49,6 +49,7 @@ const Screen kScreens[] = {
     {"living_room", {"wait 4", "dev day 5", "wait 9"}},
     {"bedroom", {"wait 4", "dev day 6", "wait 9"}},
     {"cafe", {"wait 4", "dev day 8", "wait 9"}},
+    {"car", {"wait 4", "dev day 35", "wait 9"}},
     // The room-upgrade screen of the living room, from day 3's start panel.
     {"room_upgrade", {"wait 3", "dev day 3", "wait 1.5", "tap ToUpgradeButton", "wait 1.5"}},
     // The wardrobe from day 4's start panel, after the first week played.

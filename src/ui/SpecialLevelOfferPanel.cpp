@@ -82,7 +82,10 @@ void SpecialLevelOfferPanel::UpdateInfo() {
     }
     GameRules::MoneyChange reward = GameRules::SpecialOfferReward(MyAdsSDK::ABValues());
     // A gain, not a price: the coins come with the chain.
-    adsRewardText->text = "+" + std::to_string(GameRules::MultipliedGain(reward.value, reward.multi));
+    // Appended rather than "+" + string: GCC 12's -O3 reports a false overlap on that.
+    std::string gain = "+";
+    gain += std::to_string(GameRules::MultipliedGain(reward.value, reward.multi));
+    adsRewardText->text = gain;
 }
 
 void SpecialLevelOfferPanel::Take() {

@@ -4,6 +4,7 @@
 #include "platform/scene3d/Camera.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Mask.h"
 #include "platform/scene3d/Light.h"
 #include "platform/scene3d/MeshBuilder.h"
 #include "platform/scene3d/MeshRenderer.h"
@@ -152,6 +153,38 @@ TEST_F(RenderCostTest, StillMeshesMergeWithoutChangingThePicture) {
     }
     EXPECT_EQ(Stats().batchesBuilt, 0) << "nothing built again while the figure turns";
     EXPECT_LE(Stats().drawCalls, 6);
+}
+
+TEST_F(RenderCostTest, OpaquePanelsHideTheSceneWithoutChangingThePicture) {
+    for (int i = 0; i < 6; ++i) {
+        MeshRenderer& ball = Shape("Ball", MeshPrimitive::Sphere, {-1.5f + 0.6f * i, -0.8f + 0.4f * i, 0});
+        ball.color = {0.9f, 0.3f + 0.1f * i, 0.2f, 1.0f};
+        ball.shininess = i % 2 ? 0.9f : 0.15f;
+    }
+    Shape("Wall", MeshPrimitive::Cube, {0, 0, 2}).sceneObject().transform().localScale = {8, 8, 0.2f};
+    // One panel in the middle, one hanging off the frame's right edge, and
+    // one that a smaller mask cuts down.
+    SceneObject& window = world().Widget("Window", {100, 1450, 300, 200});
+    window.AddComponent<Image>()->cornerRadius = 40;
+    window.AddComponent<Mask>()->showMaskGraphic = false;
+    std::vector<Image*> panels;
+    for (Rect rect : {Rect{120, 500, 840, 700}, Rect{760, 80, 500, 300}, Rect{0, 1300, 600, 500}}) {
+        auto* panel = world().Widget("Panel", rect, rect.y == 1300 ? &window : nullptr).AddComponent<Image>();
+        panel->cornerRadius = 60;
+        panel->color = {0.99f, 0.95f, 0.9f, 1.0f};
+        panels.push_back(panel);
+    }
+    world().Frames(1);
+    glm::ivec2 size;
+    std::vector<std::uint8_t> opaque = renderer().ReadPixels(size);
+    // A hair short of opaque: drawn as any blended shape over the whole scene.
+    for (Image* panel : panels) panel->color.a = 0.996f;
+    world().Frames(1);
+    std::vector<std::uint8_t> blended = renderer().ReadPixels(size);
+    ASSERT_EQ(opaque.size(), blended.size());
+    int differ = 0;
+    for (std::size_t i = 0; i < opaque.size(); ++i) differ += std::abs(opaque[i] - blended[i]) > 3;
+    EXPECT_EQ(differ, 0) << "the scene is left out only where the panels hide it";
 }
 
 TEST_F(RenderCostTest, SmallSpritesDrawFromTheirMipmaps) {

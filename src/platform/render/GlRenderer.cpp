@@ -146,25 +146,27 @@ void GlRenderer::DrawFrame(bool readBack) {
         glViewport(0, 0, size.x, size.y);
     };
     Camera* camera = Camera::Main(engine_);
-    if (camera && !direct) {
-        target_->BindScene();
-        scene_->DrawScene(engine_, *camera, size);
-        target_->ResolveScene();
-        target_->BindFrame();
-    } else if (camera) {
-        bindFrame();
-        scene_->DrawScene(engine_, *camera, size);
-    } else {
-        bindFrame();
-        glClearColor(Palette::cream.r, Palette::cream.g, Palette::cream.b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
     GlUiRenderer::Frame frame;
     frame.size = size;
     frame.scale = static_cast<float>(viewport.z) / UiRect::kCanvasWidth;
     frame.languageIndex = LanguageIndex();
     frame.time = engine_.clock().unscaledTime();
     frame.input = input_;
+    std::vector<Rect> covered;
+    if (camera) covered = ui_->CoveredAreas(list_, frame);
+    if (camera && !direct) {
+        target_->BindScene();
+        scene_->DrawScene(engine_, *camera, size, covered);
+        target_->ResolveScene();
+        target_->BindFrame();
+    } else if (camera) {
+        bindFrame();
+        scene_->DrawScene(engine_, *camera, size, covered);
+    } else {
+        bindFrame();
+        glClearColor(Palette::cream.r, Palette::cream.g, Palette::cream.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     ui_->Draw(list_, frame);
     if (camera) scene_->DrawOverlay(engine_, *camera, size);
     if (direct) return Presented();

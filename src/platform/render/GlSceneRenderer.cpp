@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -20,9 +21,15 @@
 #include "platform/scene3d/Sky.h"
 #include "platform/scene3d/ViewVolume.h"
 #include "platform/engine/StateHash.h"
+#include "platform/widgets/UiRect.h"
 
 namespace {
-const char* kMeshVertex = R"(#version 300 es
+// The light is worked out per vertex (shapes are tessellated to about a
+// pixel of their curve, so it reads the same) and only the shadow lookup,
+// the texture and a glossy highlight per pixel: software GL pays for every
+// line of a fragment shader on every pixel. The variants are chosen by the
+// defines put before these bodies.
+const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -33,77 +40,109 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vShadow;
-out vec4 vColor;
-out float vShininess;
-void main() {
-    vColor = aColor;
-    vShininess = aShininess;
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv;
-    // Looked up a little off the surface, against shadow acne.
-    vShadow = uShadowMatrix * vec4(world.xyz + normalize(vNormal) * 0.03, 1.0);
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const char* kMeshFragment = R"(#version 300 es
-precision highp float;
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vShadow;
-in vec4 vColor;
-in float vShininess;
-uniform highp sampler2DShadow uShadowMap;
-uniform float uShadowStrength;
-uniform sampler2D uTexture;
-uniform vec3 uLightDirection;
+uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyBottom;
 uniform vec3 uCameraPosition;
 uniform vec2 uFog;
+uniform float uTwoSided;
+out vec3 vShadow;
+out vec4 vBase;  // the colour in full shadow, and the alpha
+out vec3 vLit;   // what the light adds where it reaches
+#if TEXTURED
+out vec2 vUv;
+out vec3 vTint;     // the texture's colour times this in full shadow
+out vec3 vTintLit;  // and times this more in the light
+#endif
+#if GLOSSY
+out vec3 vNormal;
+out vec3 vToEye;
+out vec2 vGloss;  // the highlight's exponent and strength
+#endif
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    // Looked up a little off the surface, against shadow acne.
+    vShadow = (uShadowMatrix * vec4(world.xyz + n * 0.03, 1.0)).xyz;
+    vec3 toEye = uCameraPosition - world.xyz;
+    vec3 v = normalize(toEye);
+    // A two-sided face seen from behind is lit on the side that is seen.
+    if (uTwoSided > 0.5 && dot(n, v) < 0.0) n = -n;
+    // Wrapped diffuse: light bends round the shapes like soft clay.
+    float wrap = clamp(dot(n, uToLight) * 0.5 + 0.5, 0.0, 1.0);
+    vec3 skyFill = mix(uSkyBottom, uSkyTop, n.y * 0.5 + 0.5);
+    vec3 ambient = uAmbient * mix(vec3(1.0), skyFill * 1.15, 0.45);
+    vec3 shade = ambient * 0.88;
+    vec3 shadeLit = ambient * 0.12 + uLightColor * (wrap * wrap * 0.55);
+    float edge = 1.0 - clamp(dot(n, v), 0.0, 1.0);
+    vec3 rim = edge * edge * edge * 0.22 * mix(vec3(1.0), uSkyTop, 0.5);
+    float fog = smoothstep(uFog.x, uFog.y, length(toEye)) * 0.6;
+    float keep = 1.0 - fog;
+    vec3 gloss = vec3(0.0);
+#if !GLOSSY
+    vec3 h = normalize(uToLight + v);
+    gloss = uLightColor * (pow(clamp(dot(n, h), 0.0, 1.0), mix(8.0, 96.0, aShininess)) * aShininess * 0.55);
+#endif
+#if TEXTURED
+    vUv = aUv;
+    vTint = aColor.rgb * shade * keep;
+    vTintLit = aColor.rgb * shadeLit * keep;
+    vBase = vec4(rim * keep + uSkyBottom * fog, aColor.a);
+    vLit = gloss * keep;
+#else
+    vBase = vec4((aColor.rgb * shade + rim) * keep + uSkyBottom * fog, aColor.a);
+    vLit = (aColor.rgb * shadeLit + gloss) * keep;
+#endif
+#if GLOSSY
+    vNormal = n;
+    vToEye = toEye;
+    vGloss = vec2(mix(8.0, 96.0, aShininess), aShininess * 0.55 * keep);
+#endif
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kMeshFragment = R"(
+precision highp float;
+in vec3 vShadow;
+in vec4 vBase;
+in vec3 vLit;
+#if TEXTURED
+in vec2 vUv;
+in vec3 vTint;
+in vec3 vTintLit;
+uniform sampler2D uTexture;
+#endif
+#if GLOSSY
+in vec3 vNormal;
+in vec3 vToEye;
+in vec2 vGloss;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+#endif
+uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
 out vec4 outColor;
 
-// 1 in the light, 0 in full shadow; one lookup, whose linear filter
-// softens the edges.
-float Lit() {
-    if (uShadowStrength <= 0.0) return 1.0;
-    vec3 p = vShadow.xyz / vShadow.w;
-    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    return mix(1.0, texture(uShadowMap, vec3(p.xy, p.z - 0.002)), uShadowStrength);
-}
-
 void main() {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
+    // 1 in the light, 0 in full shadow: one lookup, whose linear filter
+    // softens the edges. The map's border stays clear, so that what lies
+    // outside it is lit.
+    float lit = mix(1.0, texture(uShadowMap, vShadow), uShadowStrength);
+    vec3 color = vBase.rgb + vLit * lit;
+    float alpha = vBase.a;
+#if TEXTURED
     vec4 texel = texture(uTexture, vUv);
-    vec4 albedo = vColor * vec4(texel.rgb / max(texel.a, 0.001), texel.a);
-    vec3 l = normalize(-uLightDirection);
-    vec3 v = normalize(uCameraPosition - vWorld);
-    // Wrapped diffuse: light bends round the shapes like soft clay.
-    float wrap = clamp(dot(n, l) * 0.5 + 0.5, 0.0, 1.0);
-    float diffuse = wrap * wrap;
-    vec3 skyFill = mix(uSkyBottom, uSkyTop, n.y * 0.5 + 0.5);
-    float lit = Lit();
-    vec3 ambient = uAmbient * mix(vec3(1.0), skyFill * 1.15, 0.45) * (0.88 + 0.12 * lit);
-    vec3 light = ambient + uLightColor * diffuse * 0.55 * lit;
-    vec3 color = albedo.rgb * light;
-    float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 3.0);
-    color += rim * 0.22 * mix(vec3(1.0), uSkyTop, 0.5);
-    vec3 h = normalize(l + v);
-    float gloss = pow(clamp(dot(n, h), 0.0, 1.0), mix(8.0, 96.0, vShininess)) * vShininess;
-    color += uLightColor * gloss * 0.55 * lit;
-    float fog = smoothstep(uFog.x, uFog.y, length(uCameraPosition - vWorld));
-    color = mix(color, uSkyBottom, fog * 0.6);
-    outColor = vec4(min(color, vec3(1.0)) * albedo.a, albedo.a);
+    color += texel.rgb / max(texel.a, 0.001) * (vTint + vTintLit * lit);
+    alpha *= texel.a;
+#endif
+#if GLOSSY
+    vec3 h = normalize(uToLight + normalize(vToEye));
+    color += uLightColor * (pow(clamp(dot(normalize(vNormal), h), 0.0, 1.0), vGloss.x) * vGloss.y * lit);
+#endif
+    outColor = vec4(min(color, vec3(1.0)) * alpha, alpha);
 }
 )";
 
@@ -118,36 +157,45 @@ precision mediump float;
 void main() {}
 )";
 
+// The sky's colour is worked out on a grid of cells across the screen and
+// blended between them: it changes slowly, and the pixels only add dither.
 const char* kSkyVertex = R"(#version 300 es
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uTop;
+uniform vec3 uBottom;
+uniform vec2 uCells;
+out vec3 vColor;
 void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    // Two triangles per cell, six vertices each.
+    int cell = gl_VertexID / 6, corner = gl_VertexID % 6;
+    vec2 at = vec2(float(cell % int(uCells.x)), float(cell / int(uCells.x)));
+    at += vec2(corner == 1 || corner == 2 || corner == 4 ? 1.0 : 0.0, corner >= 2 && corner != 3 ? 1.0 : 0.0);
+    vec2 ndc = at / uCells * 2.0 - 1.0;
+    vec4 far = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
+    vec3 ray = far.xyz / far.w - uCameraPosition;
+    float up = ray.y * inversesqrt(dot(ray, ray));
+    // A glow at the horizon.
+    vColor = mix(uBottom, uTop, smoothstep(-0.2, 0.7, up)) + vec3(0.05, 0.035, 0.02) * exp(-abs(up) * 9.0);
     // On the far plane: drawn after the opaque meshes, only where none is.
-    gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
+    gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
 const char* kSkyFragment = R"(#version 300 es
 precision highp float;
-uniform mat4 uInverseViewProjection;
-uniform vec2 uViewport;
-uniform vec3 uCameraPosition;
-uniform vec3 uTop;
-uniform vec3 uBottom;
+in vec3 vColor;
 out vec4 outColor;
 void main() {
-    vec2 ndc = gl_FragCoord.xy / uViewport * 2.0 - 1.0;
-    vec4 far = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
-    vec3 direction = normalize(far.xyz / far.w - uCameraPosition);
-    float t = smoothstep(-0.2, 0.7, direction.y);
-    vec3 color = mix(uBottom, uTop, t);
-    // A glow at the horizon, and dither against banding.
-    color += vec3(0.05, 0.035, 0.02) * exp(-abs(direction.y) * 9.0);
-    float noise = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453);
-    outColor = vec4(color + (noise - 0.5) / 255.0, 1.0);
+    // Dither against banding, from a cheap hash of the pixel.
+    float noise = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+    outColor = vec4(vColor + (noise - 0.5) / 255.0, 1.0);
 }
 )";
 
 constexpr float kFogStart = 30.0f, kFogEnd = 150.0f;
+// The sky's grid: the glow at the horizon is the narrowest thing it draws.
+constexpr int kSkyColumns = 4, kSkyRows = 32;
 constexpr int kShadowSize = 1024;
 // The shadowed region: a ball of this radius this far ahead of the camera.
 constexpr float kShadowRadius = 9.0f, kShadowAhead = 6.0f;
@@ -159,6 +207,11 @@ constexpr float kShadowStrength = 0.7f;
 constexpr float kUnitBound = 0.8661f;
 // Drawn frames a mesh must keep still before it is merged with the others.
 constexpr int kSettleFrames = 3;
+// Shapes at least this shiny get their highlight per pixel; on the others it
+// is broad and faint enough to be worked out per vertex.
+constexpr float kGlossy = 0.3f;
+// Shadow lookups are this much nearer the light, against acne.
+constexpr float kShadowBias = 0.002f;
 
 bool UnderCanvas(const SceneObject& object) {
     for (const SceneObject* at = &object; at; at = at->parent())
@@ -263,11 +316,21 @@ bool GlSceneRenderer::Programs() {
     // Screens without a 3D scene (the loading screen) never pay for these.
     if (!programsTried_) {
         programsTried_ = true;
-        meshProgram_ = GlProgram::Create("mesh", kMeshVertex, kMeshFragment);
         skyProgram_ = GlProgram::Create("sky", kSkyVertex, kSkyFragment);
         shadowProgram_ = GlProgram::Create("shadow", kShadowVertex, kShadowFragment);
     }
-    return meshProgram_ && skyProgram_ && shadowProgram_;
+    return MeshProgram(false, false) && skyProgram_ && shadowProgram_;
+}
+
+GlProgram* GlSceneRenderer::MeshProgram(bool textured, bool glossy) {
+    MeshVariant& variant = meshPrograms_[(textured ? 2 : 0) + (glossy ? 1 : 0)];
+    if (!variant.tried) {
+        variant.tried = true;
+        std::string defines = std::string("#version 300 es\n#define TEXTURED ") + (textured ? "1" : "0") +
+                              "\n#define GLOSSY " + (glossy ? "1" : "0") + "\n";
+        variant.program = GlProgram::Create("mesh", (defines + kMeshVertex).c_str(), (defines + kMeshFragment).c_str());
+    }
+    return variant.program.get();
 }
 
 GlSceneRenderer::Lighting GlSceneRenderer::LightingOf(const Engine& engine) const {
@@ -282,7 +345,7 @@ GlSceneRenderer::Lighting GlSceneRenderer::LightingOf(const Engine& engine) cons
     return lighting;
 }
 
-void GlSceneRenderer::DrawSky(const Engine& engine, const Camera& camera, glm::ivec2 frameSize) {
+void GlSceneRenderer::DrawSky(const Engine& engine, const Camera& camera) {
     const Sky* sky = SkyOf(engine, camera);
     if (!sky) return;
     glEnable(GL_DEPTH_TEST);
@@ -292,12 +355,12 @@ void GlSceneRenderer::DrawSky(const Engine& engine, const Camera& camera, glm::i
     glDisable(GL_CULL_FACE);
     skyProgram_->Use();
     skyProgram_->Set("uInverseViewProjection", glm::inverse(camera.ProjectionMatrix() * camera.ViewMatrix()));
-    skyProgram_->Set("uViewport", glm::vec2(frameSize));
     skyProgram_->Set("uCameraPosition", camera.sceneObject().transform().Position());
     skyProgram_->Set("uTop", glm::vec3(sky->topColor));
     skyProgram_->Set("uBottom", glm::vec3(sky->bottomColor));
+    skyProgram_->Set("uCells", glm::vec2(kSkyColumns, kSkyRows));
     glBindVertexArray(emptyVertexArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
 }
@@ -389,13 +452,15 @@ std::vector<GlStaticBatch::Member> GlSceneRenderer::Members(const std::vector<co
     std::vector<GlStaticBatch::Member> members;
     for (const Item* item : items) {
         const MeshRenderer& mesh = *item->mesh;
-        GlStaticBatch::Member member{&item->gpu->data, item->inAnchor, mesh.color, std::clamp(mesh.shininess, 0.0f, 1.0f),
-                                     TextureOf(mesh), mesh.primitive == MeshPrimitive::Plane, 0};
+        float shininess = std::clamp(mesh.shininess, 0.0f, 1.0f);
+        GlStaticBatch::Member member{&item->gpu->data, item->inAnchor, mesh.color, shininess, TextureOf(mesh),
+                                     mesh.primitive == MeshPrimitive::Plane, shininess >= kGlossy, 0};
         // Depth needs no material: a new colour keeps the shadow map.
         if (depthOnly) {
             member.color = glm::vec4(1.0f);
             member.shininess = 0.0f;
             member.texture = 0;
+            member.glossy = false;
         }
         StateHash key;
         key.Add(item->gpu->vertexArray);
@@ -449,19 +514,28 @@ void GlSceneRenderer::DrawMeshes(const std::vector<Item>& items, const Camera& c
     if (merge) groups = Groups(grouped, viewBatches_, false);
 
     glm::vec3 eye = camera.sceneObject().transform().Position();
-    meshProgram_->Use();
-    meshProgram_->Set("uViewProjection", camera.ProjectionMatrix() * camera.ViewMatrix());
-    meshProgram_->Set("uLightDirection", glm::normalize(lighting.direction));
-    meshProgram_->Set("uLightColor", lighting.color);
-    meshProgram_->Set("uAmbient", lighting.ambient);
-    meshProgram_->Set("uSkyTop", lighting.skyTop);
-    meshProgram_->Set("uSkyBottom", lighting.skyBottom);
-    meshProgram_->Set("uCameraPosition", eye);
-    meshProgram_->Set("uFog", glm::vec2(kFogStart, kFogEnd));
-    meshProgram_->Set("uTexture", 0);
-    meshProgram_->Set("uShadowMap", 1);
-    meshProgram_->Set("uShadowMatrix", lighting.shadowMatrix);
-    meshProgram_->Set("uShadowStrength", lighting.shadowStrength);
+    glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    GlProgram* program = nullptr;
+    // The variant a draw needs, with this frame's values (sent only when they changed).
+    auto use = [&](unsigned int texture, bool glossy) {
+        GlProgram* wanted = MeshProgram(texture != whiteTexture_, glossy);
+        if (!wanted) wanted = MeshProgram(false, false);
+        if (wanted == program) return;
+        program = wanted;
+        program->Use();
+        program->Set("uViewProjection", viewProjection);
+        program->Set("uToLight", -glm::normalize(lighting.direction));
+        program->Set("uLightColor", lighting.color);
+        program->Set("uAmbient", lighting.ambient);
+        program->Set("uSkyTop", lighting.skyTop);
+        program->Set("uSkyBottom", lighting.skyBottom);
+        program->Set("uCameraPosition", eye);
+        program->Set("uFog", glm::vec2(kFogStart, kFogEnd));
+        program->Set("uTexture", 0);
+        program->Set("uShadowMap", 1);
+        program->Set("uShadowMatrix", lighting.shadowMatrix);
+        program->Set("uShadowStrength", lighting.shadowStrength);
+    };
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
     glActiveTexture(GL_TEXTURE0);
@@ -473,6 +547,7 @@ void GlSceneRenderer::DrawMeshes(const std::vector<Item>& items, const Camera& c
     int cull = -1;  // -1 unknown, 0 off, 1 clockwise fronts, 2 counter-clockwise
     unsigned int boundTexture = 0, boundArray = 0;
     auto setCull = [&](int wanted) {
+        program->Set("uTwoSided", wanted == 0 ? 1.0f : 0.0f);
         if (wanted == cull) return;
         if (wanted == 0) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
@@ -484,16 +559,19 @@ void GlSceneRenderer::DrawMeshes(const std::vector<Item>& items, const Camera& c
     };
     auto draw = [&](const Item& item) {
         const MeshRenderer& mesh = *item.mesh;
-        bindTexture(TextureOf(mesh));
+        unsigned int texture = TextureOf(mesh);
+        float shininess = std::clamp(mesh.shininess, 0.0f, 1.0f);
+        use(texture, shininess >= kGlossy);
+        bindTexture(texture);
         glm::mat3 linear(item.model);
         // The camera's view mirrors z, so outward faces wind clockwise on
         // screen; a mirroring scale turns that round again.
         bool mirrored = glm::determinant(linear) < 0.0f;
         setCull(mesh.primitive == MeshPrimitive::Plane ? 0 : mirrored ? 2 : 1);
-        meshProgram_->Set("uModel", item.model);
-        meshProgram_->Set("uNormalMatrix", glm::inverseTranspose(linear));
+        program->Set("uModel", item.model);
+        program->Set("uNormalMatrix", glm::inverseTranspose(linear));
         glVertexAttrib4fv(3, &mesh.color[0]);
-        glVertexAttrib1f(4, std::clamp(mesh.shininess, 0.0f, 1.0f));
+        glVertexAttrib1f(4, shininess);
         if (item.gpu->vertexArray != boundArray) glBindVertexArray(boundArray = item.gpu->vertexArray);
         glDrawElements(GL_TRIANGLES, item.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
         ++stats_.drawCalls;
@@ -504,10 +582,11 @@ void GlSceneRenderer::DrawMeshes(const std::vector<Item>& items, const Camera& c
     for (const Group& group : groups) {
         glm::mat3 linear(group.world);
         bool mirrored = glm::determinant(linear) < 0.0f;
-        meshProgram_->Set("uModel", group.world);
-        meshProgram_->Set("uNormalMatrix", glm::inverseTranspose(linear));
         glBindVertexArray(boundArray = group.batch->vertexArray());
         for (const GlStaticBatch::Range& range : group.batch->ranges()) {
+            use(range.texture, range.glossy);
+            program->Set("uModel", group.world);
+            program->Set("uNormalMatrix", glm::inverseTranspose(linear));
             bindTexture(range.texture);
             setCull(range.twoSided ? 0 : mirrored ? 2 : 1);
             glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
@@ -545,7 +624,7 @@ void GlSceneRenderer::DrawShadows(const std::vector<Item>& items, const Camera& 
     glm::mat4 toLight = lightProjection * lightView;
     // From world space to the shadow map's 0..1 texture and depth range.
     glm::mat4 toTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
-    lighting.shadowMatrix = toTexture * toLight;
+    lighting.shadowMatrix = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.0f, -kShadowBias)) * toTexture * toLight;
     lighting.shadowStrength = kShadowStrength;
 
     ViewVolume volume(toLight);
@@ -597,14 +676,22 @@ void GlSceneRenderer::DrawShadows(const std::vector<Item>& items, const Camera& 
         stillShadowKey_ = stillShape;
         if (stillShadowBatch_.Update(Members(still, true))) ++stats_.batchesBuilt;
         glBindFramebuffer(GL_FRAMEBUFFER, stillShadowFramebuffer_);
+        glDisable(GL_SCISSOR_TEST);
         glClear(GL_DEPTH_BUFFER_BIT);
+        // A border of one texel keeps the far depth, so that lookups outside
+        // the map (clamped to its edge) read as lit.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(1, 1, kShadowSize - 2, kShadowSize - 2);
         drawBatch(stillShadowBatch_, glm::mat4(1.0f));
+        glDisable(GL_SCISSOR_TEST);
     }
     // The still casters' depth, then the moving casters over it.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, stillShadowFramebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFramebuffer_);
     glBlitFramebuffer(0, 0, kShadowSize, kShadowSize, 0, 0, kShadowSize, kShadowSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1, 1, kShadowSize - 2, kShadowSize - 2);
     std::vector<const Item*> grouped;
     for (const Item* caster : moving) {
         if (!caster->moves) {
@@ -619,11 +706,31 @@ void GlSceneRenderer::DrawShadows(const std::vector<Item>& items, const Camera& 
     }
     for (const Group& group : Groups(grouped, shadowBatches_, true)) drawBatch(*group.batch, group.world);
     glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
 }
 
-void GlSceneRenderer::DrawScene(const Engine& engine, const Camera& camera, glm::ivec2 frameSize) {
+void GlSceneRenderer::MaskCovered(const std::vector<Rect>& covered, glm::ivec2 frameSize) {
+    // The nearest depth there: every mesh and the sky fail the depth test
+    // before they are shaded.
+    glEnable(GL_SCISSOR_TEST);
+    glClearDepthf(0.0f);
+    for (const Rect& area : covered) {
+        int left = std::max(0, static_cast<int>(std::ceil(area.x)));
+        int top = std::max(0, static_cast<int>(std::ceil(area.y)));
+        int right = std::min(frameSize.x, static_cast<int>(std::floor(area.x + area.width)));
+        int bottom = std::min(frameSize.y, static_cast<int>(std::floor(area.y + area.height)));
+        if (right <= left || bottom <= top) continue;
+        glScissor(left, frameSize.y - bottom, right - left, bottom - top);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glClearDepthf(1.0f);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlSceneRenderer::DrawScene(const Engine& engine, const Camera& camera, glm::ivec2 frameSize,
+                                const std::vector<Rect>& covered) {
     stats_ = Stats();
     Lighting lighting = LightingOf(engine);
     const Sky* sky = SkyOf(engine, camera);
@@ -636,6 +743,7 @@ void GlSceneRenderer::DrawScene(const Engine& engine, const Camera& camera, glm:
     glm::vec4 clear = sky ? sky->bottomColor : camera.clearColor;
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    MaskCovered(covered, frameSize);
     if (!Programs()) return;
     std::vector<Item> items = Gather(engine, false);
     stats_.meshes = static_cast<int>(items.size());
@@ -646,7 +754,7 @@ void GlSceneRenderer::DrawScene(const Engine& engine, const Camera& camera, glm:
     std::vector<Item> opaque, blended;
     for (Item& item : visible) (item.mesh->color.a < 0.999f ? blended : opaque).push_back(item);
     DrawMeshes(opaque, camera, lighting, true);
-    DrawSky(engine, camera, frameSize);
+    DrawSky(engine, camera);
     DrawMeshes(blended, camera, lighting, false);
     EndFrame();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -16,6 +17,7 @@ class GlParticleBatch;
 class GlTextureCache;
 class MeshRenderer;
 class SceneObject;
+struct Rect;
 
 // Draws the 3D scene seen by the main camera: a gradient sky (or the
 // camera's clear colour), the meshes with soft wrapped diffuse light, sky
@@ -46,8 +48,10 @@ public:
     // Makes the shadow map; the shaders are compiled when a scene is first drawn.
     bool Init();
 
-    // The scene behind the interface, into the bound framebuffer of this size.
-    void DrawScene(const Engine& engine, const Camera& camera, glm::ivec2 frameSize);
+    // The scene behind the interface, into the bound framebuffer of this
+    // size, except where the interface covers it (frame pixels, top row first).
+    void DrawScene(const Engine& engine, const Camera& camera, glm::ivec2 frameSize,
+                   const std::vector<Rect>& covered = {});
     // Meshes marked to draw over the interface; false when there are none.
     bool DrawOverlay(const Engine& engine, const Camera& camera, glm::ivec2 frameSize);
     // Changes whenever anything the scene draws changes.
@@ -69,7 +73,11 @@ private:
         GlStaticBatch* batch;
     };
     bool Programs();
-    void DrawSky(const Engine& engine, const Camera& camera, glm::ivec2 frameSize);
+    // Compiled when first needed; null when it does not build.
+    GlProgram* MeshProgram(bool textured, bool glossy);
+    void DrawSky(const Engine& engine, const Camera& camera);
+    // Keeps the covered areas from being shaded.
+    static void MaskCovered(const std::vector<Rect>& covered, glm::ivec2 frameSize);
     // merge: still opaque meshes go through the merged buffer.
     void DrawMeshes(const std::vector<Item>& items, const Camera& camera, const Lighting& lighting, bool merge);
     // Renders the light's depth map of the casters when they or the light
@@ -93,7 +101,12 @@ private:
     GlMeshCache& meshes_;
     GlTextureCache& textures_;
     GlParticleBatch& particles_;
-    std::unique_ptr<GlProgram> meshProgram_;
+    struct MeshVariant {
+        std::unique_ptr<GlProgram> program;
+        bool tried = false;
+    };
+    // By texture and per-pixel highlight.
+    std::array<MeshVariant, 4> meshPrograms_;
     std::unique_ptr<GlProgram> skyProgram_;
     std::unique_ptr<GlProgram> shadowProgram_;
     bool programsTried_ = false;

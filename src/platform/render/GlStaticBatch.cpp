@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <tuple>
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "platform/scene3d/MeshBuilder.h"
@@ -42,18 +43,18 @@ bool GlStaticBatch::Update(const std::vector<Member>& members) {
     if (hash.value() == key_ && vertexArray_) return false;
     key_ = hash.value();
 
-    // Members of one texture and culling side by side, in their given order.
+    // Members of one texture, culling and gloss side by side, in their given order.
     std::vector<const Member*> order;
     for (const Member& member : members) order.push_back(&member);
-    std::stable_sort(order.begin(), order.end(), [](const Member* a, const Member* b) {
-        return a->texture != b->texture ? a->texture < b->texture : a->twoSided < b->twoSided;
-    });
+    auto kind = [](const Member* member) { return std::make_tuple(member->texture, member->twoSided, member->glossy); };
+    std::stable_sort(order.begin(), order.end(), [&](const Member* a, const Member* b) { return kind(a) < kind(b); });
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     ranges_.clear();
     for (const Member* member : order) {
-        if (ranges_.empty() || ranges_.back().texture != member->texture || ranges_.back().twoSided != member->twoSided)
-            ranges_.push_back({member->texture, member->twoSided, static_cast<int>(indices.size()), 0});
+        const Range* last = ranges_.empty() ? nullptr : &ranges_.back();
+        if (!last || last->texture != member->texture || last->twoSided != member->twoSided || last->glossy != member->glossy)
+            ranges_.push_back({member->texture, member->twoSided, member->glossy, static_cast<int>(indices.size()), 0});
         glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(member->model));
         auto base = static_cast<std::uint32_t>(vertices.size());
         for (const MeshVertex& vertex : member->data->vertices)

@@ -19,12 +19,14 @@ public:
         float shininess;
         unsigned int texture;
         bool twoSided;        // drawn without face culling (planes)
+        bool glossy;          // its highlight worked out per pixel
         std::uint64_t key;    // differs whenever any of the above does
     };
-    // One draw: indices [first, first + count) of a texture and culling.
+    // One draw: indices [first, first + count) of a texture, culling and gloss.
     struct Range {
         unsigned int texture;
         bool twoSided;
+        bool glossy;
         int first, count;
     };
 

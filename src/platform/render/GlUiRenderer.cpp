@@ -57,7 +57,7 @@ float roundedBox(vec2 p, vec2 halfSize, float radius) {
 void main() {
     vec2 halfSize = uRect.zw * 0.5;
     vec2 p = vPosition - (uRect.xy + halfSize);
-#if MODE == 2
+#if MODE == 2 || MODE == 4
     float cover = 1.0;
 #else
     float d = roundedBox(p, halfSize, min(uRadius, min(halfSize.x, halfSize.y)));
@@ -95,6 +95,11 @@ constexpr float kShadowBlur = 20.0f;
 constexpr float kShadowMinSide = 60.0f;
 constexpr float kInputPadding = 28.0f;
 constexpr double kCaretBlink = 0.53;
+// An opaque shape whose covered middle is at least this large (frame
+// pixels) draws it as a plain rectangle without blending, and only the rest
+// by distance.
+constexpr float kSolidMinSide = 16.0f;
+constexpr float kSolidMinArea = 64.0f * 64.0f;
 
 glm::vec4 WithAlpha(glm::vec4 color, float alpha) { return {glm::vec3(color), color.a * alpha}; }
 }  // namespace
@@ -148,6 +153,45 @@ Rect GlUiRenderer::QuadOf(const Shape& shape) {
 
 void GlUiRenderer::DrawShape(const Shape& shape) { DrawShapeIn(shape, QuadOf(shape)); }
 
+Rect GlUiRenderer::CoveredBand(const Rect& rect, float radius) {
+    // Between the rounded corners, a pixel clear of the smoothed edge: the
+    // wider of the band across and the band down.
+    float inset = std::ceil(std::min(radius, std::min(rect.width, rect.height) * 0.5f) + 1.0f);
+    Rect across{rect.x + inset, rect.y + 1.0f, rect.width - 2 * inset, rect.height - 2.0f};
+    Rect down{rect.x + 1.0f, rect.y + inset, rect.width - 2.0f, rect.height - 2 * inset};
+    auto area = [](const Rect& r) { return r.width > 0.0f && r.height > 0.0f ? r.width * r.height : 0.0f; };
+    return area(across) >= area(down) ? across : down;
+}
+
+std::optional<Rect> GlUiRenderer::SolidMiddle(const Shape& shape) {
+    if (shape.mode != 0 || shape.radial >= 0.0f || shape.color.a < 0.999f) return std::nullopt;
+    Rect middle = CoveredBand(shape.rect, shape.radius);
+    if (middle.width < kSolidMinSide || middle.height < kSolidMinSide || middle.width * middle.height < kSolidMinArea)
+        return std::nullopt;
+    return middle;
+}
+
+void GlUiRenderer::DrawAround(const Shape& shape, const Rect& quad, const Rect& middle) {
+    float bottom = middle.y + middle.height, right = middle.x + middle.width;
+    DrawShapeIn(shape, {quad.x, quad.y, quad.width, middle.y - quad.y});
+    DrawShapeIn(shape, {quad.x, bottom, quad.width, quad.y + quad.height - bottom});
+    DrawShapeIn(shape, {quad.x, middle.y, middle.x - quad.x, middle.height});
+    DrawShapeIn(shape, {right, middle.y, quad.x + quad.width - right, middle.height});
+}
+
+void GlUiRenderer::DrawOpaqueShape(const Shape& shape) {
+    std::optional<Rect> middle = SolidMiddle(shape);
+    if (!middle) return DrawShape(shape);
+    // What blending gives for an opaque colour, without reading the frame:
+    // software GL also drops whatever was drawn before on the tiles it covers.
+    Shape solid = shape;
+    solid.mode = kSolidMode;
+    glDisable(GL_BLEND);
+    DrawShapeIn(solid, *middle);
+    glEnable(GL_BLEND);
+    DrawAround(shape, QuadOf(shape), *middle);
+}
+
 void GlUiRenderer::DrawShapeIn(const Shape& shape, const Rect& quad) {
     if (shape.rect.width <= 0.0f || shape.rect.height <= 0.0f || shape.color.a <= 0.0f) return;
     if (quad.width <= 0.0f || quad.height <= 0.0f) return;
@@ -182,19 +226,14 @@ void GlUiRenderer::DrawShadow(const Rect& rect, float radius, float alpha, const
     shadow.softness = kShadowBlur * frame.scale * 0.5f;
     shadow.color = WithAlpha(Palette::shadow, alpha);
     Rect quad = QuadOf(shadow);
-    // Under an opaque shape only the rim of the shadow shows: the middle,
-    // clear of the rounded corners, is left out.
-    float inset = std::max(radius, 1.0f) + 1.0f;
-    Rect hidden{rect.x + inset, rect.y + inset, rect.width - 2 * inset, rect.height - 2 * inset};
+    // Under an opaque shape only the rim of the shadow shows: what the shape
+    // covers is left out.
+    Rect hidden = CoveredBand(rect, radius);
     float hiddenBottom = std::min(hidden.y + hidden.height, quad.y + quad.height);
     hidden.y = std::max(hidden.y, quad.y);
     hidden.height = hiddenBottom - hidden.y;
     if (!coveredAbove || hidden.width <= 0.0f || hidden.height <= 0.0f) return DrawShapeIn(shadow, quad);
-    float bottom = quad.y + quad.height, right = quad.x + quad.width;
-    DrawShapeIn(shadow, {quad.x, quad.y, quad.width, hidden.y - quad.y});
-    DrawShapeIn(shadow, {quad.x, hidden.y + hidden.height, quad.width, bottom - hidden.y - hidden.height});
-    DrawShapeIn(shadow, {quad.x, hidden.y, hidden.x - quad.x, hidden.height});
-    DrawShapeIn(shadow, {hidden.x + hidden.width, hidden.y, right - hidden.x - hidden.width, hidden.height});
+    DrawAround(shadow, quad, hidden);
 }
 
 bool GlUiRenderer::ImageShape(const UiDrawItem& item, const Frame& frame, Shape& shape) {
@@ -229,8 +268,27 @@ bool GlUiRenderer::ImageShape(const UiDrawItem& item, const Frame& frame, Shape&
     return true;
 }
 
+std::vector<Rect> GlUiRenderer::CoveredAreas(const UiDrawList& list, const Frame& frame) {
+    std::vector<Rect> covered;
+    int masks = 0;  // what a mask holds may be cut: it covers nothing for sure
+    for (const UiDrawItem& item : list.items()) {
+        if (item.kind == UiItemKind::MaskBegin) ++masks;
+        if (item.kind == UiItemKind::MaskEnd) --masks;
+        if (masks > 0 || item.kind != UiItemKind::Image || item.alpha <= 0.0f || HiddenMask(item)) continue;
+        Shape shape;
+        if (!ImageShape(item, frame, shape)) continue;
+        if (std::optional<Rect> middle = SolidMiddle(shape)) covered.push_back(*middle);
+    }
+    return covered;
+}
+
+bool GlUiRenderer::HiddenMask(const UiDrawItem& item) {
+    auto* mask = item.object->GetComponent<Mask>();
+    return mask && mask->enabled() && !mask->showMaskGraphic;
+}
+
 void GlUiRenderer::DrawImage(const UiDrawItem& item, const Frame& frame) {
-    if (auto* mask = item.object->GetComponent<Mask>(); mask && mask->enabled() && !mask->showMaskGraphic) return;
+    if (HiddenMask(item)) return;
     const auto& image = *static_cast<const Image*>(item.component);
     Shape shape;
     if (!ImageShape(item, frame, shape)) return;
@@ -239,7 +297,7 @@ void GlUiRenderer::DrawImage(const UiDrawItem& item, const Frame& frame) {
                  shape.color.a >= 0.5f && std::min(item.rect.width, item.rect.height) >= kShadowMinSide &&
                  item.rect.width < UiRect::kCanvasWidth * 0.95f;
     if (panel) DrawShadow(shape.rect, shape.radius, item.alpha * image.color.a, frame, shape.color.a >= 0.999f);
-    DrawShape(shape);
+    DrawOpaqueShape(shape);
 }
 
 float GlUiRenderer::DrawTexture(const GlTextCache::Entry& entry, glm::vec2 at, glm::vec2 scale, glm::vec4 color,

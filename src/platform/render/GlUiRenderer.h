@@ -2,7 +2,9 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 #include <glm/glm.hpp>
 
 #include "platform/render/GlProgram.h"
@@ -30,13 +32,16 @@ public:
     ~GlUiRenderer();
     bool Init();
     void Draw(const UiDrawList& list, const Frame& frame);
+    // Where the list's opaque shapes hide everything below them (frame
+    // pixels, top row first): the scene need not be shaded there.
+    std::vector<Rect> CoveredAreas(const UiDrawList& list, const Frame& frame);
 
 private:
     struct Shape {
         Rect rect;                 // frame pixels
         float radius = 0.0f;
         glm::vec4 color{1.0f};
-        int mode = 0;              // 0 shape, 1 sprite, 2 text coverage, 3 shadow
+        int mode = 0;              // 0 shape, 1 sprite, 2 text coverage, 3 shadow, 4 solid rectangle
         unsigned int texture = 0;
         glm::vec4 uv{0.0f, 0.0f, 1.0f, 1.0f};
         float radial = -1.0f;      // radial fill amount, or below 0 for none
@@ -52,10 +57,20 @@ private:
     };
 
     void DrawShape(const Shape& shape);
+    // A shape that may be opaque: its middle, if it is, without blending.
+    void DrawOpaqueShape(const Shape& shape);
+    // The middle of an opaque shape that it covers wholly, if it is large enough to draw apart.
+    static std::optional<Rect> SolidMiddle(const Shape& shape);
+    // The largest band a rounded rectangle covers wholly (may be empty).
+    static Rect CoveredBand(const Rect& rect, float radius);
+    // The shape in quad, except in middle (which lies inside it).
+    void DrawAround(const Shape& shape, const Rect& quad, const Rect& middle);
     // Only the part of the shape inside quad (frame pixels).
     void DrawShapeIn(const Shape& shape, const Rect& quad);
     // coveredAbove: an opaque shape of the same rectangle goes on top.
     void DrawShadow(const Rect& rect, float radius, float alpha, const Frame& frame, bool coveredAbove);
+    // A mask's own image that only cuts and is not shown.
+    static bool HiddenMask(const UiDrawItem& item);
     void DrawImage(const UiDrawItem& item, const Frame& frame);
     // The image of an item as a shape; false when nothing of it shows.
     bool ImageShape(const UiDrawItem& item, const Frame& frame, Shape& shape);
@@ -76,8 +91,9 @@ private:
     GlTextureCache& textures_;
     GlTextCache& texts_;
     GlParticleBatch& particles_;
-    // Shape kinds: 0 shape, 1 sprite, 2 text coverage, 3 shadow.
-    static constexpr int kModes = 4;
+    // Shape kinds: 0 shape, 1 sprite, 2 text coverage, 3 shadow, 4 solid rectangle.
+    static constexpr int kSolidMode = 4;
+    static constexpr int kModes = 5;
     struct Variant {
         std::unique_ptr<GlProgram> program;
         bool tried = false;
