@@ -9,18 +9,21 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <set>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "home/DecorItemUI.h"
 #include "localization/LabelIndex.h"
 #include "localization/LocalizationDatabase.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateLibrary.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/LabelText.h"
 #include "platform/render/TextLayout.h"
@@ -28,8 +31,6 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/TextLabel.h"
 #include "platform/widgets/UiRect.h"
-#include "home/DecorItemUI.h"
-#include "platform/engine/TemplateLibrary.h"
 #include "ui/PlayFixture.h"
 #include "ui/UiFactory.h"
 #include "wardrobe/SkinUI.h"
@@ -69,6 +70,23 @@ bool Inside(const Rect& inner, const Rect& outer) {
 
 std::string PathOf(const SceneObject& object) {
     return object.parent() ? object.parent()->name() + "/" + object.name() : object.name();
+}
+
+// The widgets of an authored scene without its behaviour or its 3D set:
+// rectangles, canvases, labels, images and buttons.
+Json Widgets(const Json& node) {
+    static const std::set<std::string> kKept = {"UiRect", "Canvas", "TextLabel", "Image", "Button"};
+    Json copy = Json::object();
+    copy["name"] = node.value("name", "");
+    if (node.contains("active")) copy["active"] = node["active"];
+    copy["components"] = Json::array();
+    for (const Json& component : node.value("components", Json::array()))
+        if (component.is_object() && kKept.contains(component.value("type", "")))
+            copy["components"].push_back(component);
+    copy["children"] = Json::array();
+    for (const Json& child : node.value("children", Json::array()))
+        if (child.is_object() && !child.contains("template")) copy["children"].push_back(Widgets(child));
+    return copy;
 }
 
 // Whether a sibling covers the same rectangle: one of a stack of pages or
@@ -127,13 +145,33 @@ protected:
     // One cell of each shop, as the shops lay them out once their items are known.
     void AddShopCells() {
         SceneObject& grid = Named("SkinShopPanel/Cells");
-        UiFactory::Node(grid, "TextFitCell", {0, 0, ShopCell::kWidth, ShopCell::kHeight}).AddComponent<SkinUI>()->Build();
+        UiFactory::Node(grid, "TextFitCell", {0, 0, ShopCell::kWidth, ShopCell::kHeight})
+            .AddComponent<SkinUI>()
+            ->Build();
         // A cell builds its widgets when it first becomes active: under the shop's nearest active ancestor.
         SceneObject* shop = &Named("DecorShop/DecorContent");
         while (!shop->activeInHierarchy() && shop->parent()) shop = shop->parent();
         SceneObject* decor = play_.app->engine().templates().Instantiate("UI/DecorItemCell", shop);
         ASSERT_TRUE(decor && decor->GetComponent<DecorItemUI>());
         labels_ = std::make_unique<LabelIndex>(play_.app->engine());
+        drawOrder_.clear();
+    }
+    // The widgets of an authored scene that the game loads later (the second
+    // chapter's), beside the game scene, with the static texts applied.
+    void AddAuthoredScene(const std::filesystem::path& relative) {
+        Engine& engine = play_.app->engine();
+        Json document = ReadJson(TestEngine::AssetsDirectory() / relative);
+        ASSERT_TRUE(document.is_object() && document.contains("roots")) << relative;
+        Json roots = Json::array();
+        for (const Json& root : document["roots"]) roots.push_back(Widgets(root));
+        std::vector<std::unique_ptr<SceneObject>> built;
+        std::string error;
+        ASSERT_TRUE(engine.templates().BuildSceneRoots(Json{{"roots", roots}}, relative.string(), built, error))
+            << error;
+        Scene* scene = engine.CreateScene(relative.stem().string());
+        for (auto& root : built) scene->AddRoot(std::move(root));
+        LocalizationDatabase::OnLanguageChange();
+        labels_ = std::make_unique<LabelIndex>(engine);
         drawOrder_.clear();
     }
     // Every label the scenes hold now, with the text it shows.
@@ -177,7 +215,8 @@ protected:
                << style.maxWidth << " x " << style.maxHeight << "): \"" << text << "\"";
             if (!image.fits) return Fail(key, object, "overflows its box" + at.str());
             if (image.brokenWord) return Fail(key, object, "cuts a word between its letters" + at.str());
-            if (image.loneLastCharacter) return Fail(key, object, "leaves one character alone on its last line" + at.str());
+            if (image.loneLastCharacter)
+                return Fail(key, object, "leaves one character alone on its last line" + at.str());
             glm::vec2 place = LabelText::Place(label, pixels, static_cast<float>(image.width),
                                                static_cast<float>(image.height), image.fits);
             Rect ink{place.x / scale, place.y / scale, image.width / scale, image.height / scale};
@@ -286,6 +325,8 @@ TEST_P(TextFitTest, TextsTheWindowsWriteFitTheirLabels) {
         {"BOHEMIANLEVEL", "StyleInfoText"},
         {"MODERNLEVEL", "StyleInfoText"},
         {"SELECT", "SelectText"},
+        {"BUY", "BuyButton/BuyButtonText"},
+        {"SELECT", "SelectButton/SelectButtonText"},
         {"GAMEOVERMOOD", "GameOverPanel/CauseText"},
         {"GAMEOVERHEALTH", "GameOverPanel/CauseText"},
         {"GAMEOVERMORALITY", "GameOverPanel/CauseText"},
@@ -300,9 +341,9 @@ TEST_P(TextFitTest, TextsTheWindowsWriteFitTheirLabels) {
     CheckIn("MotherMoodDelta/MotherMoodDeltaText", "-150", "-150");
     CheckIn("MoneyDelta/MoneyDeltaText", "-2500", "-2500");
     // The titles of the bonus chains, as the special offer names them.
-    for (const char* title : {"KICKSHANAOUT", "CARCHASE", "FINDOUTWHATHAPPENED", "MORETIMEWITHHENRY", "CATCHUPWITHJIM",
-                              "CONFRONTTHEM", "FLIRT", "PACKAGUN", "HELPCONRADFINDJIM", "INVESTIGATEHANS",
-                              "LULLANOXSPECIAL"})
+    for (const char* title :
+         {"KICKSHANAOUT", "CARCHASE", "FINDOUTWHATHAPPENED", "MORETIMEWITHHENRY", "CATCHUPWITHJIM", "CONFRONTTHEM",
+          "FLIRT", "PACKAGUN", "HELPCONRADFINDJIM", "INVESTIGATEHANS", "LULLANOXSPECIAL"})
         CheckIn("SpecialLevelOfferPanel/LevelNameText", title, entries_[title]);
     // The rooms, as the decoration shop titles them and the chooser names them.
     for (const char* room : {"LIVINGROOM", "KITCHEN", "BEDROOM", "BATHROOM", "CARUPGRADE"}) {
@@ -313,6 +354,14 @@ TEST_P(TextFitTest, TextsTheWindowsWriteFitTheirLabels) {
     for (const auto& [name, text] : entries_)
         for (const char* room : {"Living_", "Kitchen_", "Bed_", "Bath_", "Car_"})
             if (name.rfind(room, 0) == 0) CheckIn("DescriptionText", name, text);
+    // The house ad's overlay, in the player's language, while a video plays.
+    play_.Run("ads loaded");
+    play_.Run("ads request");
+    labels_ = std::make_unique<LabelIndex>(play_.app->engine());
+    drawOrder_.clear();
+    CheckIn("Caption", "ADWATCHTOEND", entries_["ADWATCHTOEND"]);
+    CheckIn("HouseAdCountdown", "ADREWARDIN", Replace(entries_["ADREWARDIN"], "@", kWideNumber));
+    play_.Run("ads close");
     // The wardrobe's items, named under the stage.
     for (const auto& file : std::filesystem::directory_iterator(TestEngine::AssetsDirectory() / "wardrobe/items")) {
         Json item = ReadJson(file.path());
@@ -366,7 +415,8 @@ TEST_P(TextFitTest, StoryTextsFitTheTalkQuestionAndResultLabels) {
             // The third answer is the rewarded one, on the gold button beside its video mark.
             const char* button = i == 2 ? "OptionRVButton/OptionRVButtonText" : "Option1Button/Option1ButtonText";
             CheckIn(button, at + ".newOptionTexts", text(options[i], "newOptionTexts"));
-            for (const Field& field : option) CheckIn(field.label, at + "." + field.field, text(options[i], field.field));
+            for (const Field& field : option)
+                CheckIn(field.label, at + "." + field.field, text(options[i], field.field));
         }
     }
     Report();
@@ -405,11 +455,28 @@ TEST_F(TextFit, TheLabelsOfTheEightLanguageMechanismFitInEachOfItsLanguages) {
     Report();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, ::testing::Range(0, kLanguages),
-                         [](const auto& test) {
-                             std::string name = kLanguageNames[test.param];
-                             name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
-                             return name;
-                         });
+// The second chapter: its loader and its talk, with the texts code writes there.
+TEST_P(TextFitTest, TheSecondChapterFitsItsLabels) {
+    EnterGame();
+    AddAuthoredScene("scenes/Chapter2Loader.json");
+    AddAuthoredScene("bundles/chapter2/Chapter2.json");
+    ASSERT_EQ(labels_->FindFirst("Chapter2Loader/TitleText")->text, entries_["CHAPTER2"]) << "static texts applied";
+    CheckSceneLabels();
+    for (const char* step : {"DOWNLOADCHAPTER2", "PREPARECHAPTER2", "LOADINGCHAPTER2"})
+        CheckIn("Chapter2Loader/WorkDescriptionText", step, entries_[step]);
+    for (const char* speaker : {"ANNA", "CH2_HENRY", "CH2_DRROSE"})
+        CheckIn("TalkPanel/SpeakerText", speaker, entries_[speaker]);
+    for (int line = 1; line <= 7; ++line) {
+        std::string name = "CH2_LINE" + std::to_string(line);
+        CheckIn("TalkPanel/LineText", name, Replace(entries_[name], "[Baby name]", kLongBabyName));
+    }
+    Report();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, ::testing::Range(0, kLanguages), [](const auto& test) {
+    std::string name = kLanguageNames[test.param];
+    name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+    return name;
+});
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/render/FontLibrary.h"
+#include "support/LogCapture.h"
+#include "support/ScratchDir.h"
 #include "platform/render/TextLayout.h"
 
 namespace {
@@ -127,7 +129,7 @@ TEST_F(RenderTextTest, ShrinksBeforeCuttingAWordButNoFurtherThanItsFloor) {
     EXPECT_EQ(japanese.lines, 2);
 }
 
-TEST_F(RenderTextTest, NoParagraphEndsOnALoneCharacter) {
+TEST_F(RenderTextTest, NoParagraphEndsOnALoneCharacterOrWord) {
     struct Case {
         const char* text;
         int language;
@@ -147,12 +149,66 @@ TEST_F(RenderTextTest, NoParagraphEndsOnALoneCharacter) {
         EXPECT_EQ(image.lines, 2) << c.text;
         EXPECT_FALSE(image.loneLastCharacter) << c.text;
     }
+    // An answer does not leave its last word alone either: "the" comes down to "test".
+    TextLayout::Style answer;
+    answer.pixelSize = 48;
+    const std::string head = "Wake him with breakfast and the";
+    answer.maxWidth = layout_.Measure(head, answer).width + 2;
+    TextLayout::Image wrapped = layout_.Measure(head + " test", answer);
+    EXPECT_EQ(wrapped.lines, 2);
+    EXPECT_LE(wrapped.width, layout_.Measure("Wake him with breakfast and", answer).width);
+    // French keeps "?" with its word across the no-break space before it.
+    TextLayout::Style french;
+    french.pixelSize = 48;
+    french.languageIndex = 5;
+    french.maxWidth = layout_.Measure("Un jeu", french).width + 1;
+    TextLayout::Image question = layout_.Measure("Un jeu\u00A0?", french);
+    EXPECT_EQ(question.lines, 2);
+    EXPECT_LT(question.width, layout_.Measure("Un jeu", french).width) << "\"jeu ?\" went down whole";
     // A single word cannot give one up: the layout says so.
     TextLayout::Style narrow;
     narrow.pixelSize = 48;
     narrow.languageIndex = 1;
     narrow.maxWidth = layout_.Measure("あい", narrow).width + 1;
     EXPECT_TRUE(layout_.Measure("あいう", narrow).loneLastCharacter);
+}
+
+// The CJK bold is the CJK regular, whose stems match the rounded bold's: one
+// face serves both weights of a language, and only what a language needs opens.
+TEST_F(RenderTextTest, EachLanguageOpensOnlyTheFacesItNeeds) {
+    FontLibrary fonts(FontsFile());
+    TextLayout layout(fonts);
+    TextLayout::Style style;
+    style.languageIndex = 1;
+    layout.Measure("設定", style);
+    style.bold = true;
+    style.pixelSize = 64;
+    layout.Measure("設定", style);
+    EXPECT_EQ(fonts.openFaces(), 1) << "Japanese in both weights: one face";
+    style.languageIndex = 0;
+    layout.Measure("Settings", style);
+    style.bold = false;
+    layout.Measure("Settings", style);
+    EXPECT_EQ(fonts.openFaces(), 3) << "the rounded face in its two weights beside it";
+}
+
+// Without the rounded face the game still writes its Latin and Cyrillic texts,
+// in the plain face, and says why; a missing CJK face leaves that family out.
+TEST_F(RenderTextTest, AMissingLatinFaceFallsBackToThePlainOneAndSaysSo) {
+    ScratchDir dir;
+    std::filesystem::path list = dir.Write("fonts.json", R"({"latin": {"path": "/nowhere/Rounded.ttf"},
+                                                            "ja": {"path": "/nowhere/Cjk.ttc"}})");
+    LogCapture log;
+    FontLibrary fonts(list);
+    EXPECT_NE(fonts.Font(FontFamily::Latin, false, 24), nullptr);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "/nowhere/Rounded.ttf cannot be opened"));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "; using /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    EXPECT_EQ(fonts.Font(FontFamily::Japanese, false, 24), nullptr);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "/nowhere/Cjk.ttc cannot be opened"));
+    TextLayout layout(fonts);
+    TextLayout::Style style;
+    style.languageIndex = 2;
+    EXPECT_GT(layout.Render("Привет", style).width, 40) << "Cyrillic in the plain face";
 }
 
 TEST_F(RenderTextTest, AlignsEachLineWithinTheBlock) {

@@ -16,7 +16,6 @@ constexpr const char* kComfortaaBold = "/usr/share/fonts/truetype/comfortaa/Comf
 constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr const char* kNoto = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
-constexpr const char* kNotoBold = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 constexpr int kMinPixels = 4, kMaxPixels = 512;
 constexpr std::size_t kMaxListBytes = 1u << 16;  // a list of five families
 }  // namespace
@@ -24,11 +23,13 @@ constexpr std::size_t kMaxListBytes = 1u << 16;  // a list of five families
 FontLibrary::FontLibrary(const std::filesystem::path& fontsFile) {
     TTF_Init();
     // Debian's fonts, in the face order of the CJK collection, unless the file says otherwise.
+    // The rounded face is light: its bold stands beside the CJK regular, whose
+    // stems are as thick (the CJK bold's are half as thick again).
     sources_[FontFamily::Latin] = {kComfortaa, kComfortaaBold, 0};
-    sources_[FontFamily::Japanese] = {kNoto, kNotoBold, 0};
-    sources_[FontFamily::Korean] = {kNoto, kNotoBold, 1};
-    sources_[FontFamily::SimplifiedChinese] = {kNoto, kNotoBold, 2};
-    sources_[FontFamily::TraditionalChinese] = {kNoto, kNotoBold, 3};
+    sources_[FontFamily::Japanese] = {kNoto, kNoto, 0};
+    sources_[FontFamily::Korean] = {kNoto, kNoto, 1};
+    sources_[FontFamily::SimplifiedChinese] = {kNoto, kNoto, 2};
+    sources_[FontFamily::TraditionalChinese] = {kNoto, kNoto, 3};
 
     std::error_code ignored;
     if (!std::filesystem::exists(fontsFile, ignored)) {
@@ -101,6 +102,9 @@ FontLibrary::~FontLibrary() {
 
 TTF_Font* FontLibrary::Font(FontFamily family, bool bold, int pixelSize) {
     pixelSize = std::clamp(pixelSize, kMinPixels, kMaxPixels);
+    // A family whose bold is its regular file opens that face once.
+    const Source& source = sources_[family];
+    bold = bold && !source.bold.empty() && source.bold != source.regular;
     auto [it, added] = faces_.try_emplace({family, bold});
     Face& face = it->second;
     if (added) {

@@ -12,7 +12,9 @@ constexpr int kSmallestPixels = 8;
 
 bool In(char32_t c, char32_t from, char32_t to) { return c >= from && c <= to; }
 
-bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0; }
+bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0 || c == 0x202F; }
+// A no-break space (French puts one before "?" and "!") holds its neighbours together.
+bool IsBreakingSpace(char32_t c) { return IsSpace(c) && c != 0xA0 && c != 0x202F; }
 
 bool IsHan(char32_t c) {
     return In(c, 0x4E00, 0x9FFF) || In(c, 0x3400, 0x4DBF) || In(c, 0xF900, 0xFAFF) || In(c, 0x20000, 0x2FFFF);
@@ -79,7 +81,7 @@ std::vector<Token> Tokenize(const std::u32string& text) {
         if (c == '\r') continue;
         Token* last = tokens.empty() ? nullptr : &tokens.back();
         bool adjacent = last && last->end == i;
-        if (IsSpace(c)) {
+        if (IsBreakingSpace(c)) {
             if (adjacent && last->kind == Token::Space) last->end = i + 1;
             else tokens.push_back({i, i + 1, Token::Space});
             continue;
@@ -106,16 +108,18 @@ int Characters(const std::u32string& text, const Range& range) {
     return count;
 }
 
-// A paragraph's last line of one character takes the last word of the line
-// above it, where that still fits and leaves that line more than one;
-// false when the lone character stays.
+// A paragraph's last line of one word or one character takes the last word of
+// the line above it, where that still fits and leaves that line more than one
+// character; false when a lone character stays.
 template <class Fits>
 bool AvoidLoneLast(Range& above, Range& last, const std::u32string& text, Fits&& fits) {
-    if (Characters(text, last) != 1) return true;
-    if (above.words < 2) return false;
+    bool lone = Characters(text, last) == 1;
+    if (!lone && last.words != 1) return true;
+    if (!lone && above.words < 3) return true;  // two words on two lines are no widow
+    if (above.words < 2) return !lone;
     std::size_t cut = above.lastWord;
     while (cut > above.begin && IsSpace(text[cut - 1])) --cut;
-    if (!fits(above.lastWord, last.end) || Characters(text, {above.begin, cut, 0, 0}) < 2) return false;
+    if (!fits(above.lastWord, last.end) || Characters(text, {above.begin, cut, 0, 0}) < 2) return !lone;
     last.begin = above.lastWord;
     last.words += 1;
     above.end = cut;
