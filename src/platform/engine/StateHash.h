@@ -14,6 +14,11 @@ public:
         std::memcpy(bytes, &value, sizeof(T));
         for (unsigned char byte : bytes) Byte(byte);
     }
+    // A pointer counts by its address: the same object drawn again hashes the same.
+    template <class T>
+    void Add(T* pointer) {
+        Add(reinterpret_cast<std::uintptr_t>(pointer));
+    }
     void Add(const std::string& text) {
         Add(text.size());
         for (char c : text) Byte(static_cast<unsigned char>(c));

@@ -9,6 +9,7 @@
 
 #include "platform/render/GlProgram.h"
 #include "platform/render/GlStaticBatch.h"
+#include "platform/widgets/UiRect.h"
 
 class Camera;
 class Engine;
@@ -17,7 +18,6 @@ class GlParticleBatch;
 class GlTextureCache;
 class MeshRenderer;
 class SceneObject;
-struct Rect;
 
 // Draws the 3D scene seen by the main camera: a gradient sky (or the
 // camera's clear colour), the meshes with soft wrapped diffuse light, sky

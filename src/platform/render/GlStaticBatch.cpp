@@ -35,6 +35,7 @@ bool GlStaticBatch::Update(const std::vector<Member>& members) {
     // The same members in another order (distances shift as things move)
     // need no new build.
     std::vector<std::uint64_t> keys;
+    keys.reserve(members.size());
     for (const Member& member : members) keys.push_back(member.key);
     std::sort(keys.begin(), keys.end());
     StateHash hash;
@@ -45,6 +46,7 @@ bool GlStaticBatch::Update(const std::vector<Member>& members) {
 
     // Members of one texture, culling and gloss side by side, in their given order.
     std::vector<const Member*> order;
+    order.reserve(members.size());
     for (const Member& member : members) order.push_back(&member);
     auto kind = [](const Member* member) { return std::make_tuple(member->texture, member->twoSided, member->glossy); };
     std::stable_sort(order.begin(), order.end(), [&](const Member* a, const Member* b) { return kind(a) < kind(b); });

@@ -1,6 +1,14 @@
 #include "platform/render/GlTextCache.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include <epoxy/gl.h>
+
+namespace {
+constexpr int kPadding = 2;
+}  // namespace
 
 GlTextCache::~GlTextCache() {
     for (auto& [key, entry] : entries_) glDeleteTextures(1, &entry.texture);
@@ -26,9 +34,16 @@ GlTextCache::Entry GlTextCache::Get(const std::string& text, const TextLayout::S
     entry.fits = image.fits;
     glGenTextures(1, &entry.texture);
     glBindTexture(GL_TEXTURE_2D, entry.texture);
+    entry.padding = kPadding;
+    int paddedWidth = image.width + 2 * kPadding, paddedHeight = image.height + 2 * kPadding;
+    std::vector<std::uint8_t> padded(static_cast<std::size_t>(paddedWidth) * paddedHeight, 0);
+    if (!image.coverage.empty()) {
+        for (int y = 0; y < image.height; ++y)
+            std::copy_n(image.coverage.begin() + static_cast<std::ptrdiff_t>(y) * image.width, image.width,
+                        padded.begin() + static_cast<std::ptrdiff_t>(y + kPadding) * paddedWidth + kPadding);
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, image.width, image.height, 0, GL_RED, GL_UNSIGNED_BYTE,
-                 image.coverage.empty() ? nullptr : image.coverage.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, paddedWidth, paddedHeight, 0, GL_RED, GL_UNSIGNED_BYTE, padded.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -13,9 +13,12 @@ class GlTextCache {
 public:
     struct Entry {
         unsigned int texture = 0;  // one coverage channel
-        int width = 0, height = 0;
+        int width = 0, height = 0;  // the laid-out text
         int pixelSize = 0;
         bool fits = true;
+        // Clear texels around the text in its texture: ink that reaches the
+        // layout's edge would otherwise be cut straight by the quad's border.
+        int padding = 0;
     };
 
     GlTextCache(TextLayout& layout, std::size_t budgetPixels) : layout_(layout), budget_(budgetPixels) {}

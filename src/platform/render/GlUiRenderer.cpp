@@ -303,14 +303,16 @@ void GlUiRenderer::DrawImage(const UiDrawItem& item, const Frame& frame) {
 float GlUiRenderer::DrawTexture(const GlTextCache::Entry& entry, glm::vec2 at, glm::vec2 scale, glm::vec4 color,
                                 const Look& look) {
     Shape shape;
-    shape.rect = {std::round(at.x), std::round(at.y), entry.width * scale.x, entry.height * scale.y};
+    glm::vec2 padding = static_cast<float>(entry.padding) * scale;
+    shape.rect = {std::round(at.x) - padding.x, std::round(at.y) - padding.y, entry.width * scale.x + 2.0f * padding.x,
+                  entry.height * scale.y + 2.0f * padding.y};
     shape.mode = 2;
     shape.texture = entry.texture;
     shape.color = WithAlpha(color, look.alpha);
     shape.flash = look.flash;
     shape.shade = look.shade;
     DrawShape(shape);
-    return shape.rect.width;
+    return entry.width * scale.x;
 }
 
 void GlUiRenderer::Clip(const Rect& pixels, const Frame& frame, bool on) {
