@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/engine/Log.h"
+#include "platform/desktop/SdlSpriteFile.h"
 #include "platform/widgets/Texture2D.h"
 
 namespace {
@@ -48,29 +48,15 @@ const GlTextureCache::Texture* GlTextureCache::Sprite(const std::string& name) {
     auto [it, added] = textures_.try_emplace(name);
     Texture& texture = it->second;
     if (!added) return texture.id ? &texture : nullptr;
-    std::filesystem::path file = directory_ / (name + ".png");
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
-    if (!rgba) {
-        Log::Warning("Sprite \"" + name + "\" cannot be read from " + file.string() + ": " + IMG_GetError());
-        return nullptr;
-    }
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) {
-            const std::uint8_t* in = row + x * 4;
-            std::uint8_t* out = &pixels[(static_cast<std::size_t>(y) * rgba->w + x) * 4];
-            for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>((in[c] * in[3] + 127) / 255);
-            out[3] = in[3];
-        }
-    }
-    SDL_UnlockSurface(rgba);
-    texture.width = rgba->w;
-    texture.height = rgba->h;
-    SDL_FreeSurface(rgba);
+    std::optional<SdlSpriteFile::Pixels> read = SdlSpriteFile::Read(directory_, name);
+    if (!read) return nullptr;
+    // Premultiplied, so that filtering and the mipmaps keep edges clean.
+    std::vector<std::uint8_t> pixels = std::move(read->rgba);
+    for (std::size_t at = 0; at < pixels.size(); at += 4)
+        for (std::size_t c = 0; c < 3; ++c)
+            pixels[at + c] = static_cast<std::uint8_t>((pixels[at + c] * pixels[at + 3] + 127) / 255);
+    texture.width = read->width;
+    texture.height = read->height;
     Upload(texture, std::move(pixels), true);
     return &texture;
 }

@@ -26,7 +26,7 @@ public:
     // Null when the sprite cannot be read (logged once per name).
     const Texture* Sprite(const std::string& name);
     // A texture the game made, uploaded again whenever it applies new pixels.
-    const Texture* Generated(const std::shared_ptr<const Texture2D>& texture);
+    const Texture* Generated(const std::shared_ptr<const Texture2D>& source);
 
 private:
     struct Made {
